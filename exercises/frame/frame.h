@@ -1,0 +1,116 @@
+// The exercise frame: what every exercise program shares.
+//
+// Files live in the working directory.  Input files are read in text mode:
+// a CR LF pair reaches the program as one '\n', so fscanf and fgets see the
+// data files exactly as the exam platform presented them.  out.dat is
+// written with plain '\n' line ends.
+//
+// Integers are 32-bit two's complement; '/' truncates and '%' takes the
+// dividend's sign, which is what C++ gives for int.
+#pragma once
+
+#include <cstdio>
+
+// ---- files ---------------------------------------------------------------
+
+// Opens an input file in text mode.  Returns NULL when it cannot be opened,
+// for the programs that test the open themselves.
+FILE *try_open_input(const char *name);
+
+// Opens an input file whose open the program does not test.  When it cannot
+// be opened the program says so on standard error and exits with status 1,
+// leaving out.dat as it was.
+FILE *open_input(const char *name);
+
+// Creates or truncates an output file (out.dat).  When that fails the
+// program says so on standard error and exits with status 1.
+FILE *open_output(const char *name);
+
+// The end of a program whose checked input file could not be opened: its
+// message goes to the console as it stands and the program exits with
+// status 1 without touching out.dat.
+[[noreturn]] void stop_with_message(const char *message);
+
+// The end of a program that read only part of an input file because its
+// table was full: says so on standard error and exits with status 1.  Call it
+// after the normal output has been written.
+[[noreturn]] void stop_input_not_read(const char *name, int limit, const char *what);
+
+// ---- digits and parity ---------------------------------------------------
+
+// The four digits of v by the exam's formulas.  No range check: a negative
+// v has digits of its own sign, v >= 10000 has a thousands digit above 9.
+struct Digits {
+	int th, hu, te, un;
+};
+
+inline Digits digits_of(int v)
+{
+	Digits d;
+	d.th = v / 1000;
+	d.un = v % 10;
+	d.hu = (v - d.th * 1000) / 100;
+	d.te = (v - d.th * 1000 - d.hu * 100) / 10;
+	return d;
+}
+
+// The two-digit number of digits x then y.
+inline int digit_pair(int x, int y) { return 10 * x + y; }
+
+inline bool is_odd(int v) { return v % 2 != 0; }
+inline bool is_even(int v) { return v % 2 == 0; }
+
+// ---- exchange sort -------------------------------------------------------
+
+// The exam's exchange sort: for each i, compare a[i] with every later a[j]
+// and swap the two when out_of_order(a[i], a[j]).  Records that compare
+// equal under a key come out in the order this exact sequence of swaps
+// leaves them, so it must not be replaced by another sort.
+template <class T, class OutOfOrder>
+void exchange_sort(T *a, int n, OutOfOrder out_of_order)
+{
+	for (int i = 0; i < n - 1; i++)
+		for (int j = i + 1; j < n; j++)
+			if (out_of_order(a[i], a[j])) {
+				T t = a[i];
+				a[i] = a[j];
+				a[j] = t;
+			}
+}
+
+inline void sort_ascending(int *a, int n)
+{
+	exchange_sort(a, n, [](int x, int y) { return x > y; });
+}
+
+inline void sort_descending(int *a, int n)
+{
+	exchange_sort(a, n, [](int x, int y) { return x < y; });
+}
+
+// ---- prime tests ---------------------------------------------------------
+
+// 1 when no d with 2 <= d < m divides m; every m below 2 counts as prime.
+int is_prime_below(int m);
+
+// 1 when no d with 2 <= d <= m / 2 divides m; every m below 4 counts as prime.
+int is_prime_half(int m);
+
+// ---- shared readers and drivers ------------------------------------------
+
+// Reads 300 integers from in.dat with "%d," into values; slots not read
+// keep what they held.
+void read_300_ints_comma(int *values);
+
+// Writes cnt, then a[0] to a[cnt - 1], one a line, to out.dat.
+void write_count_and_list(const int *a, int cnt);
+
+// Runs reader, computation and writer in turn.  Whatever the reader
+// returns is ignored.
+template <class R>
+void run_read_compute_write(R (*reader)(), void (*compute)(), void (*writer)())
+{
+	reader();
+	compute();
+	writer();
+}

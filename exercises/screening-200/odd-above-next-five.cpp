@@ -1,0 +1,18 @@
+// Odd values above each of the next five values, ascending.
+#include "screening-200.h"
+
+static bool meets(int i)
+{
+	return is_odd(values[i]) && above_next_five(i);
+}
+
+static void odd_above_next_five()
+{
+	screen(0, 194, meets);
+	sort_ascending(b, cnt);
+}
+
+int main()
+{
+	run_print_chosen_then_write(odd_above_next_five);
+}

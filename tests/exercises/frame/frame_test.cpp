@@ -1,0 +1,209 @@
+#include "frame.h"
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(Digits, FollowTheFormulasWithoutRangeCheck)
+{
+	struct {
+		int v, th, hu, te, un;
+	} table[] = {
+	    {1234, 1, 2, 3, 4},     {907, 0, 9, 0, 7},       {12345, 12, 3, 4, 5},
+	    {-1234, -1, -2, -3, -4}, {-5, 0, 0, 0, -5},       {0, 0, 0, 0, 0},
+	    {INT_MIN, -2147483, -6, -4, -8},
+	};
+	for (auto t : table) {
+		Digits d = digits_of(t.v);
+		EXPECT_EQ(d.th, t.th) << t.v;
+		EXPECT_EQ(d.hu, t.hu) << t.v;
+		EXPECT_EQ(d.te, t.te) << t.v;
+		EXPECT_EQ(d.un, t.un) << t.v;
+	}
+	EXPECT_EQ(digit_pair(digits_of(1234).th, digits_of(1234).te), 13);
+	EXPECT_EQ(digit_pair(digits_of(-1234).th, digits_of(-1234).te), -13);
+}
+
+TEST(Parity, NegativesByTheirRemainder)
+{
+	EXPECT_TRUE(is_odd(-3));
+	EXPECT_TRUE(is_even(-4));
+	EXPECT_TRUE(is_even(0));
+	EXPECT_TRUE(is_odd(INT_MIN + 1));
+	EXPECT_FALSE(is_odd(INT_MIN));
+}
+
+TEST(ExchangeSort, IntegersBothWays)
+{
+	int a[] = {3, 1, 3, 2};
+	sort_ascending(a, 4);
+	EXPECT_EQ(std::vector<int>(a, a + 4), (std::vector<int>{1, 2, 3, 3}));
+	sort_descending(a, 4);
+	EXPECT_EQ(std::vector<int>(a, a + 4), (std::vector<int>{3, 3, 2, 1}));
+	int one[] = {7};
+	sort_ascending(one, 1);
+	EXPECT_EQ(one[0], 7);
+	sort_ascending(one, 0);
+	EXPECT_EQ(one[0], 7);
+}
+
+TEST(ExchangeSort, EqualKeysEndAsTheSwapsLeaveThem)
+{
+	// Sorting by key ascending: (2,a) (1,b) (2,c) (1,d).  i = 0 swaps with
+	// j = 1; i = 1 then holds (2,a) and swaps it with (1,d) at j = 3, which
+	// leaves (2,c) ahead of (2,a).
+	struct Rec {
+		int key;
+		char tag;
+	} r[] = {{2, 'a'}, {1, 'b'}, {2, 'c'}, {1, 'd'}};
+	exchange_sort(r, 4, [](const Rec &x, const Rec &y) { return x.key > y.key; });
+	std::string order;
+	for (auto &x : r)
+		order += x.tag;
+	EXPECT_EQ(order, "bdca");
+}
+
+// The tests as their loops state them, for small m.
+int prime_below_by_loop(int m)
+{
+	for (int i = 2; i < m; i++)
+		if (m % i == 0)
+			return 0;
+	return 1;
+}
+
+int prime_half_by_loop(int m)
+{
+	for (int i = 2; i <= m / 2; i++)
+		if (m % i == 0)
+			return 0;
+	return 1;
+}
+
+TEST(PrimeTests, EdgeValues)
+{
+	for (int m : {-7, 0, 1, 2, 97})
+		EXPECT_EQ(is_prime_below(m), 1) << m;
+	for (int m : {4, 9})
+		EXPECT_EQ(is_prime_below(m), 0) << m;
+	for (int m : {-4, 0, 1, 2, 3, 11})
+		EXPECT_EQ(is_prime_half(m), 1) << m;
+	for (int m : {4, 9, 25})
+		EXPECT_EQ(is_prime_half(m), 0) << m;
+}
+
+TEST(PrimeTests, AgreeWithTheirLoopsOnSmallValues)
+{
+	for (int m = -100; m <= 5000; m++) {
+		ASSERT_EQ(is_prime_below(m), prime_below_by_loop(m)) << m;
+		ASSERT_EQ(is_prime_half(m), prime_half_by_loop(m)) << m;
+	}
+}
+
+TEST(PrimeTests, LargeValuesNearTheTopOfTheRange)
+{
+	// 46337 is the largest prime below the square root of 2^31; its square
+	// has no other divisor.
+	struct {
+		int m, prime;
+	} table[] = {
+	    {INT_MAX, 1},        {2147483629, 1}, {2147483587, 1}, {2147483646, 0},
+	    {2147483645, 0},     {46337 * 46337, 0}, {46327 * 46337, 0}, {INT_MIN, 1},
+	};
+	for (auto t : table) {
+		EXPECT_EQ(is_prime_below(t.m), t.prime) << t.m;
+		EXPECT_EQ(is_prime_half(t.m), t.prime) << t.m;
+	}
+}
+
+// Runs each test in a fresh working directory, as the programs run.
+class InWorkDir : public testing::Test {
+protected:
+	void SetUp() override
+	{
+		old_ = fs::current_path();
+		dir_ = make_temp_dir("frame");
+		fs::current_path(dir_);
+	}
+	void TearDown() override
+	{
+		fs::current_path(old_);
+		fs::remove_all(dir_);
+	}
+	fs::path old_, dir_;
+};
+
+using ReadComma = InWorkDir;
+
+TEST_F(ReadComma, StopsWhereTheScanRulesStop)
+{
+	struct {
+		const char *file;
+		std::vector<int> stored;
+	} table[] = {
+	    {"12,13,14", {12, 13, 14}},
+	    {"12\n13\n", {12, 13}},
+	    {"12 ,13,14", {12}},
+	    {"", {}},
+	    {"12,\r\n13,\r\n-14,", {12, 13, -14}},
+	    {"1, 2,x,3", {1, 2}},
+	};
+	for (auto t : table) {
+		write_file("in.dat", t.file);
+		int values[300] = {};
+		read_300_ints_comma(values);
+		std::vector<int> expected = t.stored;
+		expected.resize(300, 0);
+		EXPECT_EQ(std::vector<int>(values, values + 300), expected) << t.file;
+	}
+}
+
+using TextMode = InWorkDir;
+
+TEST_F(TextMode, CrLfPairsReadAsOneLineFeed)
+{
+	write_file("in.dat", std::string("ab\r\ncd\r\n\re\r\r\n\r", 15));
+	FILE *fp = try_open_input("in.dat");
+	ASSERT_NE(fp, nullptr);
+	std::vector<std::string> lines;
+	char buf[81];
+	while (fgets(buf, sizeof buf, fp))
+		lines.push_back(buf);
+	fclose(fp);
+	EXPECT_EQ(lines, (std::vector<std::string>{"ab\n", "cd\n", "\re\r\n", "\r"}));
+}
+
+TEST_F(TextMode, CrLfSplitAcrossBufferRefills)
+{
+	// A CR LF pair that straddles the stream's internal buffer is still one
+	// line feed.
+	std::string data;
+	while (data.size() < 100000)
+		data += "1234567,\r\n";
+	write_file("in.dat", data);
+	FILE *fp = try_open_input("in.dat");
+	ASSERT_NE(fp, nullptr);
+	int c, crs = 0, lfs = 0;
+	while ((c = getc(fp)) != EOF) {
+		crs += c == '\r';
+		lfs += c == '\n';
+	}
+	fclose(fp);
+	EXPECT_EQ(crs, 0);
+	EXPECT_EQ(lfs, 10000);
+}
+
+TEST_F(TextMode, MissingFileOrFolderDoesNotOpen)
+{
+	EXPECT_EQ(try_open_input("in.dat"), nullptr);
+	fs::create_directory("in.dat");
+	EXPECT_EQ(try_open_input("in.dat"), nullptr);
+}
+
+} // namespace

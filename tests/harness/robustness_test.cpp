@@ -1,0 +1,123 @@
+// Every exercise program against hostile data: each run must end by itself
+// within a few seconds, not by a signal, and write nothing outside its
+// working directory.
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> programs()
+{
+	std::vector<std::string> names;
+	std::string list = read_file(PROGRAM_LIST);
+	size_t start = 0;
+	for (size_t end; (end = list.find('\n', start)) != std::string::npos; start = end + 1)
+		if (end > start)
+			names.push_back(list.substr(start, end - start));
+	return names;
+}
+
+std::string garbage(size_t n, unsigned seed)
+{
+	std::mt19937 gen(seed);
+	std::string s(n, '\0');
+	for (char &c : s)
+		c = static_cast<char>(gen() & 0xff);
+	return s;
+}
+
+std::string repeat(const std::string &unit, size_t bytes)
+{
+	std::string s;
+	s.reserve(bytes + unit.size());
+	while (s.size() < bytes)
+		s += unit;
+	return s;
+}
+
+struct Hostile {
+	const char *name;
+	std::string data;     // every input file; none when no_input
+	std::string typed;    // standard input
+	bool no_input = false;
+	bool out_is_folder = false;
+};
+
+const std::vector<Hostile> &hostile_inputs()
+{
+	static const std::vector<Hostile> inputs = [] {
+		std::string numbers = "1234 5678,9012\r\n3456,7890 2468\r\n";
+		std::vector<Hostile> v;
+		v.push_back({"no input file", "", "", true});
+		v.push_back({"empty input", "", ""});
+		v.push_back({"binary garbage", garbage(65536, 1), garbage(4096, 2)});
+		v.push_back({"10 MB of numbers and text", repeat("1234, 5678 -9012,\r\nHello, World 3.5,\r\n", 10 << 20), ""});
+		v.push_back({"one 1 MB line", repeat("abcdefghij0123456789", 1 << 20), repeat("x", 1 << 20)});
+		v.push_back({"beyond 32 bits", repeat("2147483647,-2147483648, 2147483648,-2147483649 99999999999,"
+		                                      "-99999999999 4294967295,0,-1,\r\n", 4000),
+		             "2147483647,2147483647\n"});
+		v.push_back({"NUL bytes", repeat(std::string("12\0 34,\0\0ab\r\ncd\0ef 56,\n", 22), 4000),
+		             std::string("ab\0cd\n", 6)});
+		v.push_back({"lines without line ends", repeat("\r", 5000) + "9999", ""});
+		v.push_back({"out.dat is a folder", numbers, "abc\n", false, true});
+		v.push_back({"huge typed line", numbers, repeat("7,", 1 << 20)});
+		v.push_back({"binary typed input", numbers, garbage(100000, 3)});
+		return v;
+	}();
+	return inputs;
+}
+
+// The data of each hostile input, written once and linked into every run's
+// working directory.
+fs::path data_file(const Hostile &h)
+{
+	static struct Cache {
+		fs::path dir = make_temp_dir("robust-data");
+		~Cache() { fs::remove_all(dir); }
+	} cache;
+	fs::path f = cache.dir / h.name;
+	if (!fs::exists(f))
+		write_file(f, h.data);
+	return f;
+}
+
+class Robustness : public testing::TestWithParam<std::string> {};
+
+TEST_P(Robustness, EndsCleanlyOnHostileInput)
+{
+	fs::path program = fs::path(BIN_DIR) / GetParam();
+	for (const Hostile &h : hostile_inputs()) {
+		SCOPED_TRACE(h.name);
+		// The program runs in box/work; box must hold nothing else afterwards.
+		fs::path box = make_temp_dir("robust");
+		fs::path work = box / "work";
+		fs::create_directory(work);
+		if (!h.no_input)
+			for (const char *name : {"in.dat", "in1.dat", "in2.dat"})
+				fs::create_hard_link(data_file(h), work / name);
+		if (h.out_is_folder)
+			fs::create_directory(work / "out.dat");
+
+		RunResult r = run_program(program, work, h.typed, 5000);
+		EXPECT_TRUE(r.finished) << "did not end within 5 s";
+		EXPECT_FALSE(r.signalled) << "ended by a signal; stderr: " << r.err.substr(0, 2000);
+		size_t entries = std::distance(fs::directory_iterator(box), fs::directory_iterator());
+		EXPECT_EQ(entries, 1u) << "wrote outside its working directory";
+		fs::remove_all(box);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Robustness, testing::ValuesIn(programs()),
+                         [](const testing::TestParamInfo<std::string> &info) {
+	                         std::string n;
+	                         for (char ch : info.param)
+		                         n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+	                         return n;
+                         });
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "run_program.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iconv.h>
+#include <iterator>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path &p)
+{
+	std::ifstream in(p, std::ios::binary);
+	if (!in)
+		throw std::runtime_error("cannot read " + p.string());
+	return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void write_file(const fs::path &p, const std::string &bytes)
+{
+	std::ofstream out(p, std::ios::binary | std::ios::trunc);
+	out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+	if (!out)
+		throw std::runtime_error("cannot write " + p.string());
+}
+
+fs::path make_temp_dir(const std::string &tag)
+{
+	std::string templ = (fs::temp_directory_path() / (tag + ".XXXXXX")).string();
+	if (mkdtemp(templ.data()) == nullptr)
+		throw std::runtime_error("mkdtemp failed");
+	return templ;
+}
+
+std::string to_gbk(const std::string &utf8)
+{
+	iconv_t cd = iconv_open("GBK", "UTF-8");
+	if (cd == reinterpret_cast<iconv_t>(-1))
+		throw std::runtime_error("no UTF-8 to GBK conversion");
+	std::string in = utf8, out(utf8.size() * 2 + 16, '\0');
+	char *ip = in.data(), *op = out.data();
+	size_t il = in.size(), ol = out.size();
+	size_t r = iconv(cd, &ip, &il, &op, &ol);
+	iconv_close(cd);
+	if (r == static_cast<size_t>(-1))
+		throw std::runtime_error("text is not convertible to GBK: " + utf8);
+	out.resize(out.size() - ol);
+	return out;
+}
+
+RunResult run_program(const fs::path &program, const fs::path &dir, const std::string &stdin_bytes,
+                      int timeout_ms)
+{
+	fs::path io = make_temp_dir("run-io");
+	write_file(io / "stdin", stdin_bytes);
+	RunResult r;
+
+	pid_t pid = fork();
+	if (pid < 0)
+		throw std::runtime_error("fork failed");
+	if (pid == 0) {
+		int in = open((io / "stdin").c_str(), O_RDONLY);
+		int out = open((io / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+		int err = open((io / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+		if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0)
+			_exit(127);
+		dup2(in, 0);
+		dup2(out, 1);
+		dup2(err, 2);
+		execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
+		_exit(127);
+	}
+
+	int status = 0;
+	for (int waited = 0;; waited++) {
+		pid_t w = waitpid(pid, &status, WNOHANG);
+		if (w == pid) {
+			r.finished = true;
+			break;
+		}
+		if (waited >= timeout_ms) {
+			kill(pid, SIGKILL);
+			waitpid(pid, &status, 0);
+			break;
+		}
+		timespec ms = {0, 1000000};
+		nanosleep(&ms, nullptr);
+	}
+	if (r.finished) {
+		r.signalled = WIFSIGNALED(status);
+		r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+	}
+	r.out = read_file(io / "stdout");
+	r.err = read_file(io / "stderr");
+	fs::remove_all(io);
+	return r;
+}
