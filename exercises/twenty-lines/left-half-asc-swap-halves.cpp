@@ -1,0 +1,19 @@
+// Each row: its left half sorted ascending, then moved behind the right
+// half and the middle byte.
+#include "twenty-lines.h"
+
+static void rewrite(signed char *row, int len)
+{
+	sort_bytes_ascending(row, 0, len / 2);
+	swap_halves(row, len);
+}
+
+static void left_half_asc_swap_halves()
+{
+	for_each_row(rewrite);
+}
+
+int main()
+{
+	run_read_compute_write(read_twenty_lines, left_half_asc_swap_halves, write_twenty_lines);
+}
