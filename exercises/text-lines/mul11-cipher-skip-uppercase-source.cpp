@@ -1,0 +1,17 @@
+// Bytes times 11 modulo 256, capital letters kept.
+#include "text-lines.h"
+
+static bool keep(int p, int)
+{
+	return is_upper(p);
+}
+
+static void mul11_cipher_skip_uppercase_source()
+{
+	cipher_lines(11, keep);
+}
+
+int main()
+{
+	run_text_lines_with_open_check(mul11_cipher_skip_uppercase_source);
+}
