@@ -14,12 +14,16 @@ void read_200_triples()
 	fclose(fp);
 }
 
-int choose_triples(bool (*chosen)(const NumberTriple &r))
+int choose_and_sort_triples(bool (*chosen)(const NumberTriple &r),
+    long long (*key)(const NumberTriple &r), Order order)
 {
 	int n = 0;
 	for (int j = 0; j < 200; j++)
 		if (chosen(input_triples[j]))
 			chosen_triples[n++] = input_triples[j];
+	exchange_sort(chosen_triples, n, [&](const NumberTriple &a, const NumberTriple &b) {
+		return order == ascending ? key(a) > key(b) : key(a) < key(b);
+	});
 	return n;
 }
 

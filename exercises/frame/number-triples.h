@@ -15,9 +15,14 @@ extern NumberTriple chosen_triples[200];
 // Reads 200 records with "%d,%d,%d" from in.dat into input_triples.
 void read_200_triples();
 
+enum Order { ascending, descending };
+
 // Copies every record of input_triples that meets chosen, in input order,
-// to chosen_triples; returns how many.
-int choose_triples(bool (*chosen)(const NumberTriple &r));
+// to chosen_triples, then exchange-sorts those by key in the given order;
+// records with equal keys are never exchanged with each other.  Returns
+// how many were chosen.
+int choose_and_sort_triples(bool (*chosen)(const NumberTriple &r),
+    long long (*key)(const NumberTriple &r), Order order);
 
 // Sums of two fields, taken in 64 bits so that no sum of 32-bit fields
 // can overflow.

@@ -14,11 +14,7 @@ static bool chosen(const NumberTriple &r)
 
 static int triples_first_exceeds_others_sum()
 {
-	int n = choose_triples(chosen);
-	exchange_sort(chosen_triples, n, [](const NumberTriple &a, const NumberTriple &b) {
-		return first_plus_third(a) > first_plus_third(b);
-	});
-	return n;
+	return choose_and_sort_triples(chosen, first_plus_third, ascending);
 }
 
 static void write_triples_first_exceeds_others_sum(int chosen_count)

@@ -14,11 +14,7 @@ static bool chosen(const NumberTriple &r)
 
 static int triples_second_over_outer_sum()
 {
-	int n = choose_triples(chosen);
-	exchange_sort(chosen_triples, n, [](const NumberTriple &a, const NumberTriple &b) {
-		return second_plus_third(a) < second_plus_third(b);
-	});
-	return n;
+	return choose_and_sort_triples(chosen, second_plus_third, descending);
 }
 
 static void write_triples_with_sum(int chosen_count)
