@@ -1,0 +1,12 @@
+// Sales records by product name, then amount, both descending.
+#include "sales-records.h"
+
+static void sales_sort_name_desc_amount_desc()
+{
+	sort_sales_records(compare_name, compare_amount, descending);
+}
+
+int main()
+{
+	run_sales_sort(sales_sort_name_desc_amount_desc);
+}
