@@ -1,7 +1,7 @@
 // Count and mean of the real numbers above 0.001 in in.dat, and the sums
 // of their integer and fractional parts.  The numbers are single precision:
 // 1.1 is kept as 1.10000002384185791015625.
-#include "frame.h"
+#include "counts-to-end-of-file.h"
 
 #include <cmath>
 
@@ -11,32 +11,16 @@ static double real_average;
 static double integer_part_sum;
 static double fraction_part_sum;
 
-// Set when a number found real_values full and the rest of in.dat was not
-// read.
-static bool rest_not_read;
+// The float is widened exactly before the comparison, so 0.001 itself,
+// whose float lies just above the double 0.001, is kept.
+static bool above_threshold(float x)
+{
+	return (double)x > 0.001;
+}
 
-// Numbers not above 0.001 are scanned and dropped.  The float is widened
-// exactly before the comparison, so 0.001 itself, whose float lies just
-// above the double 0.001, is kept.  A scan that stores nothing before the
-// end of the file stands at an item that cannot start a number, where every
-// later scan would stop too: reading ends there.
 static int read_reals_over_threshold_until_eof()
 {
-	FILE *fp = try_open_input("in.dat");
-	if (fp == NULL)
-		return 1;
-	float x;
-	while (fscanf(fp, "%f,", &x) == 1) {
-		if (!((double)x > 0.001))
-			continue;
-		if (real_count == 200) {
-			rest_not_read = true;
-			break;
-		}
-		real_values[real_count++] = x;
-	}
-	fclose(fp);
-	return 0;
+	return read_until_eof("%f,", real_values, real_count, above_threshold);
 }
 
 static void real_numbers_integer_and_fraction_sums()
@@ -70,8 +54,7 @@ static void run_checked_print_real_sums()
 	printf("整数部分值之和=%.2lf\n", integer_part_sum);
 	printf("小数部分值之和=%.2lf\n", fraction_part_sum);
 	write_count_and_real_sums();
-	if (rest_not_read)
-		stop_input_not_read("in.dat", 200, "numbers above 0.001");
+	stop_if_rest_not_read("numbers above 0.001");
 }
 
 int main()

@@ -7,27 +7,23 @@ int total_count;
 int selected_count;
 double selected_average;
 
-// Set when a number found values full and the rest of in.dat was not read.
-static bool rest_not_read;
+bool rest_not_read;
 
-// A scan that stores nothing before the end of the file stands at an item
-// that cannot start a number: every later scan would stop there too, so
-// reading ends at it.
+static bool every_int(int)
+{
+	return true;
+}
+
 int read_ints_comma_until_eof()
 {
-	FILE *fp = try_open_input("in.dat");
-	if (fp == NULL)
-		return 1;
-	int k = 0, v;
-	while (fscanf(fp, "%d,", &v) == 1) {
-		if (k == 200) {
-			rest_not_read = true;
-			break;
-		}
-		values[k++] = v;
-	}
-	fclose(fp);
-	return 0;
+	int k = 0;
+	return read_until_eof("%d,", values, k, every_int);
+}
+
+void stop_if_rest_not_read(const char *what)
+{
+	if (rest_not_read)
+		stop_input_not_read("in.dat", 200, what);
 }
 
 void count_and_average(bool (*passes)(int v))
@@ -74,6 +70,5 @@ void run_checked_print_count_average(void (*compute)())
 	printf("符合条件的正整数的个数=%d个\n", selected_count);
 	printf("平均值=%.2lf\n", selected_average);
 	write_two_counts_and_average();
-	if (rest_not_read)
-		stop_input_not_read("in.dat", 200, "numbers");
+	stop_if_rest_not_read("numbers");
 }

@@ -42,12 +42,17 @@ void write_count_two_means_variance(int count)
 	fclose(fp);
 }
 
-void run_checked_print_stats(void (*compute)(), void (*show)(), void (*write)())
+void read_or_stop()
 {
 	memset(values, 0, sizeof values);
 	if (read_1000_ints_comma_checked() != 0)
 		stop_with_message("数据文件in.dat不能打开! \a\n");
+}
+
+void run_checked_print_stats(void (*compute)(), const char *format, const int &count)
+{
+	read_or_stop();
 	compute();
-	show();
-	write();
+	printf(format, count, ave1, ave2, totfc);
+	write_count_two_means_variance(count);
 }

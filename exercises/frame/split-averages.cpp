@@ -30,5 +30,8 @@ void run_then_print_split_averages(void (*compute)())
 	read_300_ints_comma(values);
 	compute();
 	write_count_and_two_averages();
-	printf("cnt=%d\n满足条件的平均值pzj1=%7.2lf\n不满足条件的平均值pzj2=%7.2lf\n", cnt, pzj1, pzj2);
+	printf("cnt=%d\n"
+	       "满足条件的平均值pzj1=%7.2lf\n"
+	       "不满足条件的平均值pzj2=%7.2lf\n",
+	    cnt, pzj1, pzj2);
 }

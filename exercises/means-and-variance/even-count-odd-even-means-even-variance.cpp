@@ -11,17 +11,8 @@ static void even_count_odd_even_means_even_variance()
 	totfc = totfc / (even * 1.0);
 }
 
-static void show_stats()
-{
-	printf("EVEN=%d\nAVE1=%lf\nAVE2= %lf\nTOTFC=%lf\n", even, ave1, ave2, totfc);
-}
-
-static void write_stats()
-{
-	write_count_two_means_variance(even);
-}
-
 int main()
 {
-	run_checked_print_stats(even_count_odd_even_means_even_variance, show_stats, write_stats);
+	run_checked_print_stats(even_count_odd_even_means_even_variance,
+	    "EVEN=%d\nAVE1=%lf\nAVE2= %lf\nTOTFC=%lf\n", even);
 }

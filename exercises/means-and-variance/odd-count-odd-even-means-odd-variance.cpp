@@ -11,17 +11,8 @@ static void odd_count_odd_even_means_odd_variance()
 	totfc = totfc / (odd * 1.0);
 }
 
-static void show_stats()
-{
-	printf("ODD=%d\nAVE1=%lf\nAVE2= %lf\nTOTFC=%lf\n", odd, ave1, ave2, totfc);
-}
-
-static void write_stats()
-{
-	write_count_two_means_variance(odd);
-}
-
 int main()
 {
-	run_checked_print_stats(odd_count_odd_even_means_odd_variance, show_stats, write_stats);
+	run_checked_print_stats(odd_count_odd_even_means_odd_variance,
+	    "ODD=%d\nAVE1=%lf\nAVE2= %lf\nTOTFC=%lf\n", odd);
 }

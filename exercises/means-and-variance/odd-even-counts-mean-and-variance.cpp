@@ -17,11 +17,6 @@ static void odd_even_counts_mean_and_variance()
 	totfc = totfc / 1000.0;
 }
 
-static void show_stats()
-{
-	printf("ODD=%d\nEVEN=%d\nAVER= %lf\nTOTFC=%lf\n", odd, even, aver, totfc);
-}
-
 static void write_two_counts_mean_variance()
 {
 	FILE *fp = open_output("out.dat");
@@ -29,8 +24,15 @@ static void write_two_counts_mean_variance()
 	fclose(fp);
 }
 
+static void run_odd_even_counts_mean_and_variance()
+{
+	read_or_stop();
+	odd_even_counts_mean_and_variance();
+	printf("ODD=%d\nEVEN=%d\nAVER= %lf\nTOTFC=%lf\n", odd, even, aver, totfc);
+	write_two_counts_mean_variance();
+}
+
 int main()
 {
-	run_checked_print_stats(odd_even_counts_mean_and_variance, show_stats,
-	    write_two_counts_mean_variance);
+	run_odd_even_counts_mean_and_variance();
 }
