@@ -1,0 +1,74 @@
+#include "counts-to-end-of-file.h"
+
+#include <cstring>
+
+int values[200];
+int total_count;
+int selected_count;
+double selected_average;
+
+bool rest_not_read;
+
+static bool every_int(int)
+{
+	return true;
+}
+
+int read_ints_comma_until_eof()
+{
+	int k = 0;
+	return read_until_eof("%d,", values, k, every_int);
+}
+
+void stop_if_rest_not_read(const char *what)
+{
+	if (rest_not_read)
+		stop_input_not_read("in.dat", 200, what);
+}
+
+void count_and_average(bool (*passes)(int v))
+{
+	for (int i = 0; i < 200; i++)
+		if (values[i] != 0)
+			total_count++;
+	// The sum of up to 200 ints needs more than 32 bits.
+	long long sum = 0;
+	for (int i = 0; i < total_count; i++)
+		if (passes(values[i])) {
+			selected_count++;
+			sum += values[i];
+		}
+	selected_average = (double)sum / selected_count;
+}
+
+int digit_sum_of_text(int v)
+{
+	// Room for any int's text, not just the four characters of -999..9999.
+	char text[16];
+	memset(text, 0, sizeof text);
+	snprintf(text, sizeof text, "%04d", v);
+	int sum = 0;
+	for (int i = 0; i < 4; i++)
+		sum += text[i] - '0';
+	return sum;
+}
+
+void write_two_counts_and_average()
+{
+	FILE *fp = open_output("out.dat");
+	fprintf(fp, "%d\n%d\n%.2lf\n", total_count, selected_count, selected_average);
+	fclose(fp);
+}
+
+void run_checked_print_count_average(void (*compute)())
+{
+	memset(values, 0, sizeof values);
+	if (read_ints_comma_until_eof() != 0)
+		stop_with_message("数据文件in.dat不能打开! \a\n");
+	compute();
+	printf("文件in.dat中共有正整数=%d个\n", total_count);
+	printf("符合条件的正整数的个数=%d个\n", selected_count);
+	printf("平均值=%.2lf\n", selected_average);
+	write_two_counts_and_average();
+	stop_if_rest_not_read("numbers");
+}

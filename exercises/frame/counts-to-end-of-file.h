@@ -1,0 +1,68 @@
+// Counts and averages of the numbers read from in.dat to its end: the
+// reading to the end of the file that all the family's programs share, and
+// the globals, reader, computation, writer and driver of the integer
+// programs, each of which adds the test that selects values.
+#pragma once
+
+#include "frame.h"
+
+// Set when a number found its table full and the rest of in.dat was not
+// read.
+extern bool rest_not_read;
+
+// Scans items of format (one conversion, then a comma) from in.dat to the
+// end of the file and appends to table[count..199] those that keep()
+// accepts.  Returns 1 when in.dat cannot be opened, else 0.
+//
+// A scan that stores nothing before the end of the file stands at an item
+// that cannot start a number (a letter, a second comma, a blank before a
+// comma), where every later scan would stop too: reading ends there.  A
+// number to keep that finds the table full ends it as well, setting
+// rest_not_read.
+template <class T>
+int read_until_eof(const char *format, T *table, int &count, bool (*keep)(T x))
+{
+	FILE *fp = try_open_input("in.dat");
+	if (fp == NULL)
+		return 1;
+	T x;
+	while (fscanf(fp, format, &x) == 1) {
+		if (!keep(x))
+			continue;
+		if (count == 200) {
+			rest_not_read = true;
+			break;
+		}
+		table[count++] = x;
+	}
+	fclose(fp);
+	return 0;
+}
+
+// After the normal output: when the table was full before the end of
+// in.dat, says so on standard error and exits with status 1.
+void stop_if_rest_not_read(const char *what);
+
+extern int values[200];
+extern int total_count;
+extern int selected_count;
+extern double selected_average;
+
+// Reads every "%d," item of in.dat into values.  Returns 1 when in.dat
+// cannot be opened, else 0.
+int read_ints_comma_until_eof();
+
+// Counts the non-zero values as the file's numbers, then counts and
+// averages those of the first total_count slots that pass the test.
+void count_and_average(bool (*passes)(int v));
+
+// Sum of the digits of v's "%04d" text, taken over its first four
+// characters; a minus sign counts as '-' - '0', that is -3.
+int digit_sum_of_text(int v);
+
+// Writes total_count, selected_count and selected_average to out.dat.
+void write_two_counts_and_average();
+
+// The driver: read (a missing in.dat stops the program with its message),
+// compute, show the three results, write out.dat.
+void run_checked_print_count_average(void (*compute)());

@@ -1,0 +1,55 @@
+#include "grid-means.h"
+
+int values[200];
+int cnt1, cnt2;
+float pj;
+
+// Once a scan stores nothing, every later one would stop at the same item
+// or at the end of the file: the rest of the grid shows the slots as they
+// are.
+void read_echo_20x10_ints(int *a)
+{
+	FILE *fp = open_input("in.dat");
+	bool reading = true;
+	for (int r = 0; r < 20; r++) {
+		for (int c = 0; c < 10; c++) {
+			if (reading && fscanf(fp, "%d,", &a[10 * r + c]) != 1)
+				reading = false;
+			printf("%d ", a[10 * r + c]);
+		}
+		printf("\n");
+	}
+	fclose(fp);
+}
+
+void write_two_ints_and_float(int first, int second, float pj)
+{
+	FILE *fp = open_output("out.dat");
+	fprintf(fp, "%d\n%d\n%6.2f\n", first, second, (double)pj);
+	fclose(fp);
+}
+
+void run_echo_compute_print_write(void (*compute)(), const char *format, const int &first,
+    const int &second, const float &pj)
+{
+	read_echo_20x10_ints(values);
+	compute();
+	printf(format, first, second, (double)pj);
+	write_two_ints_and_float(first, second, pj);
+}
+
+void odd_even_counts_and_position_mean(int parity)
+{
+	cnt1 = 0;
+	cnt2 = 0;
+	pj = 0;
+	for (int i = 0; i < 200; i++) {
+		if (is_odd(values[i]))
+			cnt1++;
+		else
+			cnt2++;
+		if (i % 2 == parity)
+			pj += values[i];
+	}
+	pj = pj / 100.0;
+}

@@ -1,0 +1,58 @@
+#include "means-and-variance.h"
+
+#include <cstring>
+
+int values[1000];
+int odd, even;
+double ave1, ave2, aver, totfc;
+
+// Once a scan stores nothing, every later one would stop at the same item
+// or at the end of the file.
+int read_1000_ints_comma_checked()
+{
+	FILE *fp = try_open_input("in.dat");
+	if (fp == NULL)
+		return 1;
+	for (int i = 0; i < 1000; i++)
+		if (fscanf(fp, "%d,", &values[i]) != 1)
+			break;
+	fclose(fp);
+	return 0;
+}
+
+void odd_even_means()
+{
+	for (int i = 0; i < 1000; i++) {
+		if (is_odd(values[i])) {
+			odd++;
+			ave1 += values[i];
+		} else {
+			even++;
+			ave2 += values[i];
+		}
+	}
+	ave1 = ave1 / (odd * 1.0);
+	ave2 = ave2 / (even * 1.0);
+}
+
+void write_count_two_means_variance(int count)
+{
+	FILE *fp = open_output("out.dat");
+	fprintf(fp, "%d\n%lf\n%lf\n%lf\n", count, ave1, ave2, totfc);
+	fclose(fp);
+}
+
+void read_or_stop()
+{
+	memset(values, 0, sizeof values);
+	if (read_1000_ints_comma_checked() != 0)
+		stop_with_message("数据文件in.dat不能打开! \a\n");
+}
+
+void run_checked_print_stats(void (*compute)(), const char *format, const int &count)
+{
+	read_or_stop();
+	compute();
+	printf(format, count, ave1, ave2, totfc);
+	write_count_two_means_variance(count);
+}

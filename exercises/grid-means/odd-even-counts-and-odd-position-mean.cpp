@@ -1,0 +1,14 @@
+// Counts of the odd and the even values, and the float mean of the values
+// at odd subscripts.
+#include "grid-means.h"
+
+static void odd_even_counts_and_odd_position_mean()
+{
+	odd_even_counts_and_position_mean(1);
+}
+
+int main()
+{
+	run_echo_compute_print_write(odd_even_counts_and_odd_position_mean,
+	    "\n\ncnt1=%d,cnt2=%d,pj=%6.2f\n", cnt1, cnt2, pj);
+}
