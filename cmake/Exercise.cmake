@@ -4,7 +4,8 @@
 #       once per family folder: names the family whose shared routines
 #       (exercises/frame/<family>.cpp, if any) its programs use and, when
 #       samples/<family>.py exists, generates the family's sample data files
-#       at build time.
+#       at build time (files under only/<program>/ of its output are that
+#       program's own).
 #   add_exercise(<program>)
 #       one line per program: builds <program>.cpp of the current folder into
 #       build/bin/<program> and installs it, with the family's samples, into
@@ -47,8 +48,8 @@ function(add_exercise program)
 
   install(TARGETS ${program} RUNTIME DESTINATION exercises/${program})
   if(TARGET samples_${EXERCISE_FAMILY})
-    install(DIRECTORY ${CMAKE_BINARY_DIR}/samples/${EXERCISE_FAMILY}/
-            DESTINATION exercises/${program}
-            PATTERN .stamp EXCLUDE)
+    install(CODE "include(${PROJECT_SOURCE_DIR}/cmake/InstallSamples.cmake)
+      install_samples(${CMAKE_BINARY_DIR}/samples/${EXERCISE_FAMILY} ${program}
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/exercises/${program}\")")
   endif()
 endfunction()

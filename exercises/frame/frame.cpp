@@ -62,11 +62,14 @@ int is_prime_half(int m)
 	return has_no_divisor_from_two(m);
 }
 
+// A read that stores nothing ends the reading: every later read would stop
+// at the same text, except after a lone sign, which the C library has
+// already taken and which must not let the next number through.
 void read_300_ints_comma(int *values)
 {
 	FILE *fp = open_input("in.dat");
 	for (int i = 0; i < 300; i++)
-		if (fscanf(fp, "%d,", &values[i]) == EOF)
+		if (fscanf(fp, "%d,", &values[i]) != 1)
 			break;
 	fclose(fp);
 }

@@ -8,7 +8,7 @@ void read_200_triples()
 	FILE *fp = open_input("in.dat");
 	for (int i = 0; i < 200; i++) {
 		NumberTriple &r = input_triples[i];
-		if (fscanf(fp, "%d,%d,%d", &r.first, &r.second, &r.third) == EOF)
+		if (fscanf(fp, "%d,%d,%d", &r.first, &r.second, &r.third) != 3)
 			break;
 	}
 	fclose(fp);

@@ -7,7 +7,7 @@ void read_200_ints_comma()
 {
 	FILE *fp = open_input("in.dat");
 	for (int i = 0; i < 200; i++)
-		if (fscanf(fp, "%d,", &values[i]) == EOF)
+		if (fscanf(fp, "%d,", &values[i]) != 1)
 			break;
 	fclose(fp);
 }

@@ -153,6 +153,7 @@ TEST_F(ReadComma, StopsWhereTheScanRulesStop)
 	    {"", {}},
 	    {"12,\r\n13,\r\n-14,", {12, 13, -14}},
 	    {"1, 2,x,3", {1, 2}},
+	    {"12,- 5,6", {12}},
 	};
 	for (auto t : table) {
 		write_file("in.dat", t.file);
