@@ -41,13 +41,17 @@ void stop_input_not_read(const char *name, int limit, const char *what)
 // Both tests return what their loops over every divisor would return, but
 // stop at the square root: a composite m has a divisor no larger than that,
 // and for m >= 2 the two loop bounds (m - 1 and m / 2) both reach it, so the
-// answers agree.  For m = 2 and 3 neither loop finds a divisor.
+// answers agree.  For m = 2 and 3 neither loop finds a divisor.  Past 2 and
+// 3 only the divisors 6k - 1 and 6k + 1 can be the least one; near the top
+// of the int range that keeps a test to some 15000 divisions.
 static int has_no_divisor_from_two(int m)
 {
 	if (m < 4)
 		return 1;
-	for (long long d = 2; d * d <= m; d++)
-		if (m % d == 0)
+	if (m % 2 == 0 || m % 3 == 0)
+		return 0;
+	for (int d = 5; d <= m / d; d += 6)
+		if (m % d == 0 || m % (d + 2) == 0)
 			return 0;
 	return 1;
 }
