@@ -5,7 +5,7 @@ their inputs.  console.txt: a typed pair "m,k"."""
 from sample_io import out_dir, rng, write_lines
 
 r = rng("ten-inputs")
-lines = ["%d %d" % (r.randint(-5, 3000), r.randint(0, 12)) for _ in range(10)]
+lines = ["%d %d" % (r.randint(-5, 3000), r.randint(5, 40)) for _ in range(10)]
 folder = out_dir()
 write_lines(folder, "in.dat", lines)
 with open(folder + "/console.txt", "w") as f:
