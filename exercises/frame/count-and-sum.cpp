@@ -1,0 +1,21 @@
+#include "count-and-sum.h"
+
+int cnt;
+int sum;
+
+void run_count_and_sum(void (*search)(), const char *count_label, const char *sum_label)
+{
+	sum = 0;
+	cnt = 0;
+	search();
+	printf(count_label, cnt);
+	printf(sum_label, sum);
+	write_cnt_sum();
+}
+
+void write_cnt_sum()
+{
+	FILE *fp = open_output("out.dat");
+	fprintf(fp, "%d\n%d\n", cnt, sum);
+	fclose(fp);
+}

@@ -1,0 +1,78 @@
+// The k least values above m that is_prime_below accepts, for m and k typed
+// at the console and for ten pairs of in.dat.  Every value below 2 passes
+// that test, so a negative m lists m + 1 up to 1 first.
+#include "frame.h"
+
+#include <climits>
+
+enum { MAX_PRIMES = 1000 };
+
+static bool listing_cut;
+
+// Fills primes_found with the values in ascending order and returns how
+// many it found: k, or 0 for k <= 0, but never more than the array holds
+// nor past the largest int.
+static int k_primes_after_m(int m, int k, int *primes_found)
+{
+	if (k > MAX_PRIMES) {
+		fprintf(stderr, "k-primes-after-m: k = %d: only the first %d values are listed\n", k,
+		        MAX_PRIMES);
+		listing_cut = true;
+		k = MAX_PRIMES;
+	}
+	int i = 0;
+	while (i < k) {
+		if (m == INT_MAX) {
+			fprintf(stderr, "k-primes-after-m: no value above %d fits in an int; %d of %d listed\n",
+			        INT_MAX, i, k);
+			listing_cut = true;
+			break;
+		}
+		m++;
+		if (is_prime_below(m))
+			primes_found[i++] = m;
+	}
+	return i;
+}
+
+// m is reused as the listing's index, so a pair that fails to read takes
+// the number of values just listed as its m, and keeps the previous k.
+static void evaluate_ten_input_pairs()
+{
+	int m = 0, k = 0, primes_found[MAX_PRIMES];
+
+	FILE *in = open_input("in.dat");
+	FILE *out = open_output("out.dat");
+	for (int i = 0; i < 10; i++) {
+		if (fscanf(in, "%d %d", &m, &k) != 2) {
+			// what was not read keeps its value
+		}
+		int listed = k_primes_after_m(m, k, primes_found);
+		for (m = 0; m < listed; m++)
+			fprintf(out, "%d ", primes_found[m]);
+		fprintf(out, "\n");
+	}
+	fclose(in);
+	fclose(out);
+}
+
+static void run_console_demo_then_file_loop()
+{
+	int m = 0, k = 0, primes_found[MAX_PRIMES];
+
+	printf("\nPlease enter two integers:");
+	if (scanf("%d,%d", &m, &k) != 2) {
+		// what was not read stays 0
+	}
+	int listed = k_primes_after_m(m, k, primes_found);
+	for (m = 0; m < listed; m++)
+		printf("%d ", primes_found[m]);
+	printf("\n");
+	evaluate_ten_input_pairs();
+}
+
+int main()
+{
+	run_console_demo_then_file_loop();
+	return listing_cut ? 1 : 0;
+}
