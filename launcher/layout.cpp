@@ -3,12 +3,6 @@
 
 namespace launcher {
 
-const char version_file[] = "1.00";
-const char version_product[] = "1.00";
-const char product_name[] = "Arvenstart";
-const char internal_name[] = "Setup";
-const char company_name[] = "Qendrix";
-
 namespace {
 
 std::u16string blanks(int n)

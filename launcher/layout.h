@@ -41,11 +41,4 @@ struct FormDesign {
 // Built once, on first use.
 const FormDesign &frmMain_design();
 
-// Version of the program file.
-extern const char version_file[];	// "1.00"
-extern const char version_product[];
-extern const char product_name[];
-extern const char internal_name[];
-extern const char company_name[];
-
 } // namespace launcher

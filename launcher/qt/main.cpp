@@ -5,13 +5,18 @@
 
 #include <QApplication>
 
+// The program file's version record, readable with strings(1).
+[[gnu::used]] static const char version_info[] =
+    "Setup " SETUP_VERSION ": FileVersion 1.00, ProductVersion 1.00, InternalName Setup, "
+    "OriginalFilename Setup, ProductName Arvenstart, CompanyName Qendrix";
+
 int main(int argc, char **argv)
 {
 	launcher::load_font_rules();
 	QApplication app(argc, argv);
-	QApplication::setApplicationName(QString::fromLatin1(launcher::internal_name));
+	QApplication::setApplicationName(QStringLiteral("Arvenstart"));
 	QApplication::setApplicationVersion(QStringLiteral(SETUP_VERSION));
-	QApplication::setOrganizationName(QString::fromLatin1(launcher::company_name));
+	QApplication::setOrganizationName(QStringLiteral("Qendrix"));
 	QGuiApplication::setDesktopFileName(QStringLiteral("arvenstart-setup"));
 
 	launcher::Window window(launcher::frmMain_design(), QCoreApplication::applicationDirPath());

@@ -214,6 +214,10 @@ void Window::mouseMoveEvent(QMouseEvent *e)
 			move(move_origin + e->globalPosition().toPoint() - move_pointer);
 		return;
 	}
+	if (e->buttons() == Qt::NoButton) {
+		captured = nullptr;	// the release went elsewhere
+		form_captured = false;
+	}
 	const bool held = captured || form_captured;
 	raise(held ? captured : hit(e->position().toPoint()), Event::MouseMove, e);
 }

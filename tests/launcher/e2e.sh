@@ -37,19 +37,20 @@ geometry
 xdotool mousemove $((X + 300)) $((Y + 20)) mousedown 1
 xdotool mousemove $((X + 340)) $((Y + 50))
 xdotool mousemove $((X + 360)) $((Y + 70)) mouseup 1
-sleep 0.3
-geometry
-[ "$X,$Y" = "272,209" ] || fail "drag moved the window to $X,$Y"
+dragged() { geometry; [ "$X,$Y" = "272,209" ]; }
+wait_for dragged || fail "the drag moved the window to $X,$Y"
 
 # Over the C button: its hover face, checked on a spot clear of the caption.
-xdotool mousemove $((X + 30)) $((Y + 125))
-sleep 0.5
-import -window root "$work/screenshot.png"
-shown=$(pixel "$work/screenshot.png" $((X + 30)) $((Y + 125)))
 hover=$(pixel "$dist/image/AN42.gif" 6 5)
 normal=$(pixel "$dist/image/AN41.gif" 6 5)
 [ "$hover" != "$normal" ] || fail "the hover and normal faces look alike"
-[ "$shown" = "$hover" ] || fail "the C button shows $shown, not the hover face $hover"
+xdotool mousemove $((X + 30)) $((Y + 125))
+hover_shown() {
+	import -window root "$work/screenshot.png"
+	shown=$(pixel "$work/screenshot.png" $((X + 30)) $((Y + 125)))
+	[ "$shown" = "$hover" ]
+}
+wait_for hover_shown || fail "the C button shows $shown, not the hover face $hover"
 
 # A click on the C caption: the notice, confirmed with Enter.
 xdotool mousemove $((X + 140)) $((Y + 132)) click 1

@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -132,11 +133,21 @@ TEST_F(RealWindow, IsTheDesignedBorderlessWindowCentred)
 	EXPECT_EQ(window->windowTitle(), QStringLiteral("Qendrix等考系列软件K27"));
 	EXPECT_EQ(window->frameGeometry().center(),
 	    QGuiApplication::primaryScreen()->availableGeometry().center());
+	QList<QSize> icon = window->windowIcon().availableSizes();
+	std::sort(icon.begin(), icon.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+	EXPECT_EQ(icon, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {256, 256}}));
 	EXPECT_EQ(window->ScaleHeight(), 6750.0f);
 	EXPECT_EQ(window->AppPath(), app.toStdU16String());
 	// Design-time pictures, before any run-time file is read.
 	EXPECT_TRUE(button_shows("AN41.gif"));
 	EXPECT_TRUE(shows(minimise, "MainMin1.jpg", {540, 4}));
+}
+
+// The fonts the labels ask for are drawn with the CJK font the rule names.
+TEST(Fonts, ChineseFontNamesMapToTheInstalledFont)
+{
+	EXPECT_EQ(QFontInfo(QFont(QStringLiteral("宋体"))).family(), QStringLiteral("WenQuanYi Micro Hei Mono"));
+	EXPECT_EQ(QFontInfo(QFont(QStringLiteral("微软雅黑"))).family(), QStringLiteral("WenQuanYi Micro Hei"));
 }
 
 TEST_F(RealWindow, ButtonFacesFollowTheMouse)
