@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <spawn.h>
 
 extern char **environ;
@@ -51,22 +53,26 @@ QImage design_picture(const char *name)
 	return QImage(QStringLiteral(":/design/") + QString::fromLatin1(name));
 }
 
-int16_t buttons_of(Qt::MouseButtons b)
+// Qt's flags as the bits the handlers receive.
+int16_t bits_of(int flags, std::initializer_list<std::pair<int, int16_t>> map)
 {
 	int16_t v = 0;
-	if (b & Qt::LeftButton) v |= vbLeftButton;
-	if (b & Qt::RightButton) v |= vbRightButton;
-	if (b & Qt::MiddleButton) v |= vbMiddleButton;
+	for (auto [qt, bit] : map)
+		if (flags & qt)
+			v |= bit;
 	return v;
+}
+
+int16_t buttons_of(Qt::MouseButtons b)
+{
+	return bits_of(b.toInt(), {{Qt::LeftButton, vbLeftButton}, {Qt::RightButton, vbRightButton},
+	    {Qt::MiddleButton, vbMiddleButton}});
 }
 
 int16_t shift_of(Qt::KeyboardModifiers m)
 {
-	int16_t v = 0;
-	if (m & Qt::ShiftModifier) v |= vbShiftMask;
-	if (m & Qt::ControlModifier) v |= vbCtrlMask;
-	if (m & Qt::AltModifier) v |= vbAltMask;
-	return v;
+	return bits_of(m.toInt(), {{Qt::ShiftModifier, vbShiftMask}, {Qt::ControlModifier, vbCtrlMask},
+	    {Qt::AltModifier, vbAltMask}});
 }
 
 } // namespace
