@@ -237,7 +237,7 @@ void Window::mouseReleaseEvent(QMouseEvent *e)
 		return;
 	}
 	if (!captured && !form_captured)
-		return;	// captured was released during the press
+		return;	// ReleaseCapture ended the press
 	const Item *target = captured;
 	if (e->buttons() == Qt::NoButton) {
 		captured = nullptr;
