@@ -24,6 +24,14 @@ void read_100_ints(const char *name, T *a)
 	fclose(fp);
 }
 
+// Reads in1.dat into first and in2.dat into second.
+template <class T>
+void read_two_files_100_ints(T *first, T *second)
+{
+	read_100_ints("in1.dat", first);
+	read_100_ints("in2.dat", second);
+}
+
 // Lists merged values with "%d" until the first that is not above 0 (for
 // an unsigned table: the first 0), at most 100.
 template <class T>
@@ -33,18 +41,24 @@ void list_until_end_mark(FILE *fp, const T *merged)
 		fprintf(fp, "%d\n", static_cast<int>(merged[i]));
 }
 
-// The driver: clear merged, read in1.dat into first and in2.dat into
-// second, compute, list merged on the console, then in out.dat.
+// The writer: the same listing in out.dat.
+template <class T>
+void write_values_until_end_mark(const T *merged)
+{
+	FILE *fp = open_output("out.dat");
+	list_until_end_mark(fp, merged);
+	fclose(fp);
+}
+
+// The driver: clear merged, read both files, compute, list merged on the
+// console, then write it.
 template <class T>
 void run_merge_print_write(T *first, T *second, T *merged, void (*compute)())
 {
 	for (int i = 0; i < 100; i++)
 		merged[i] = 0;
-	read_100_ints("in1.dat", first);
-	read_100_ints("in2.dat", second);
+	read_two_files_100_ints(first, second);
 	compute();
 	list_until_end_mark(stdout, merged);
-	FILE *fp = open_output("out.dat");
-	list_until_end_mark(fp, merged);
-	fclose(fp);
+	write_values_until_end_mark(merged);
 }
