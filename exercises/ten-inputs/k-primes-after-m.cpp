@@ -36,17 +36,19 @@ static int k_primes_after_m(int m, int k, int *primes_found)
 }
 
 // m is reused as the listing's index, so a pair that fails to read takes
-// the number of values just listed as its m, and keeps the previous k.
+// the number of values just listed as its m, and keeps the previous k.  A
+// failed read ends the reading: after a lone sign, which the C library has
+// taken, the next number must not get through.
 static void evaluate_ten_input_pairs()
 {
 	int m = 0, k = 0, primes_found[MAX_PRIMES];
+	bool reading = true;
 
 	FILE *in = open_input("in.dat");
 	FILE *out = open_output("out.dat");
 	for (int i = 0; i < 10; i++) {
-		if (fscanf(in, "%d %d", &m, &k) != 2) {
-			// what was not read keeps its value
-		}
+		if (reading && fscanf(in, "%d %d", &m, &k) != 2)
+			reading = false;
 		int listed = k_primes_after_m(m, k, primes_found);
 		for (m = 0; m < listed; m++)
 			fprintf(out, "%d ", primes_found[m]);
