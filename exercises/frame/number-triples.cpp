@@ -3,14 +3,35 @@
 NumberTriple input_triples[200];
 NumberTriple chosen_triples[200];
 
+// One record as "%d,%d,%d" reads it: each number matched is stored, and
+// the read ends at the first character that does not fit, where the next
+// record's read starts (so "1,2" then a line break gives (1, 2, 0) and
+// the next line is read as the next record).  Returns false once a number
+// was due and none could be read: every later read would stop at the same
+// text, or after a lone sign the C library has already taken.
+static bool read_triple(FILE *fp, NumberTriple &r)
+{
+	int *field[3] = {&r.first, &r.second, &r.third};
+	for (int k = 0; k < 3; k++) {
+		if (k > 0) {
+			int c = getc(fp);
+			if (c != ',') {
+				ungetc(c, fp);
+				return true;
+			}
+		}
+		if (fscanf(fp, "%d", field[k]) != 1)
+			return false;
+	}
+	return true;
+}
+
 void read_200_triples()
 {
 	FILE *fp = open_input("in.dat");
-	for (int i = 0; i < 200; i++) {
-		NumberTriple &r = input_triples[i];
-		if (fscanf(fp, "%d,%d,%d", &r.first, &r.second, &r.third) != 3)
+	for (int i = 0; i < 200; i++)
+		if (!read_triple(fp, input_triples[i]))
 			break;
-	}
 	fclose(fp);
 }
 
