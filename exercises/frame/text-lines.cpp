@@ -34,7 +34,7 @@ void write_text_lines()
 	}
 	fclose(fp);
 	if (rest_not_read)
-		stop_input_not_read("in.dat", MAX_LINES, "lines");
+		stop_input_not_read("in.dat", MAX_LINES, "rows");
 }
 
 static void run_checked(void (*compute)(), const char *message)
