@@ -3,7 +3,9 @@
 // 1.1 is kept as 1.10000002384185791015625.
 #include "counts-to-end-of-file.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 static float real_values[200];
 static int real_count;
@@ -18,9 +20,75 @@ static bool above_threshold(float x)
 	return (double)x > 0.001;
 }
 
+enum { ITEM_MAX = 511 };
+
+// Adds c to an item's text; false when the text is full.
+static bool append(char *text, int &n, int c)
+{
+	if (n == ITEM_MAX)
+		return false;
+	text[n++] = (char)c;
+	return true;
+}
+
+static bool is_digit(int c)
+{
+	return c >= '0' && c <= '9';
+}
+
+// "%f," for numbers in decimal notation only.  The C library's "%f" also
+// reads inf, nan and 0x hex numbers; here those are text that is not a
+// number, so 0x10 gives 0 and the reading stops at the x.  The item's text
+// (sign, digits with at most one point, exponent) is converted as "%f"
+// converts it.  Returns 1 when a number was stored.
+static int scan_real_comma(FILE *fp, float *x)
+{
+	char text[ITEM_MAX + 1];
+	int n = 0, digits = 0;
+	bool point = false;
+	int c;
+	do
+		c = getc(fp);
+	while (isspace(c));
+	if (c == '+' || c == '-') {
+		append(text, n, c);
+		c = getc(fp);
+	}
+	for (; is_digit(c) || (c == '.' && !point); c = getc(fp)) {
+		if (!append(text, n, c))
+			return 0;
+		if (c == '.')
+			point = true;
+		else
+			digits++;
+	}
+	if (digits == 0)
+		return 0;
+	if (c == 'e' || c == 'E') {
+		if (!append(text, n, c))
+			return 0;
+		c = getc(fp);
+		if (c == '+' || c == '-') {
+			if (!append(text, n, c))
+				return 0;
+			c = getc(fp);
+		}
+		if (!is_digit(c))
+			return 0;
+		for (; is_digit(c); c = getc(fp))
+			if (!append(text, n, c))
+				return 0;
+	}
+	text[n] = '\0';
+	*x = strtof(text, NULL);
+	if (c != ',')
+		ungetc(c, fp);
+	return 1;
+}
+
 static int read_reals_over_threshold_until_eof()
 {
-	return read_until_eof("%f,", real_values, real_count, above_threshold);
+	return read_until_eof(scan_real_comma, real_values, real_count, above_threshold);
 }
 
 static void real_numbers_integer_and_fraction_sums()

@@ -14,10 +14,15 @@ static bool every_int(int)
 	return true;
 }
 
+static int scan_int_comma(FILE *fp, int *x)
+{
+	return fscanf(fp, "%d,", x);
+}
+
 int read_ints_comma_until_eof()
 {
 	int k = 0;
-	return read_until_eof("%d,", values, k, every_int);
+	return read_until_eof(scan_int_comma, values, k, every_int);
 }
 
 void stop_if_rest_not_read(const char *what)

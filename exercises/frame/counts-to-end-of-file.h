@@ -10,9 +10,9 @@
 // read.
 extern bool rest_not_read;
 
-// Scans items of format (one conversion, then a comma) from in.dat to the
-// end of the file and appends to table[count..199] those that keep()
-// accepts.  Returns 1 when in.dat cannot be opened, else 0.
+// Scans items with scan() (one number, then a comma if one follows) from
+// in.dat to the end of the file and appends to table[count..199] those that
+// keep() accepts.  Returns 1 when in.dat cannot be opened, else 0.
 //
 // A scan that stores nothing before the end of the file stands at an item
 // that cannot start a number (a letter, a second comma, a blank before a
@@ -20,13 +20,13 @@ extern bool rest_not_read;
 // number to keep that finds the table full ends it as well, setting
 // rest_not_read.
 template <class T>
-int read_until_eof(const char *format, T *table, int &count, bool (*keep)(T x))
+int read_until_eof(int (*scan)(FILE *fp, T *x), T *table, int &count, bool (*keep)(T x))
 {
 	FILE *fp = try_open_input("in.dat");
 	if (fp == NULL)
 		return 1;
 	T x;
-	while (fscanf(fp, format, &x) == 1) {
+	while (scan(fp, &x) == 1) {
 		if (!keep(x))
 			continue;
 		if (count == 200) {

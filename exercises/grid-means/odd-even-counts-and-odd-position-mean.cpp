@@ -7,8 +7,13 @@ static void odd_even_counts_and_odd_position_mean()
 	odd_even_counts_and_position_mean(1);
 }
 
-int main()
+static void run_odd_even_counts_and_odd_position_mean()
 {
 	run_echo_compute_print_write(odd_even_counts_and_odd_position_mean,
 	    "\n\ncnt1=%d,cnt2=%d,pj=%6.2f\n", cnt1, cnt2, pj);
+}
+
+int main()
+{
+	run_odd_even_counts_and_odd_position_mean();
 }

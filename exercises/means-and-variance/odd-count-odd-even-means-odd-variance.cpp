@@ -11,8 +11,13 @@ static void odd_count_odd_even_means_odd_variance()
 	totfc = totfc / (odd * 1.0);
 }
 
-int main()
+static void run_odd_count_odd_even_means_odd_variance()
 {
 	run_checked_print_stats(odd_count_odd_even_means_odd_variance,
 	    "ODD=%d\nAVE1=%lf\nAVE2= %lf\nTOTFC=%lf\n", odd);
+}
+
+int main()
+{
+	run_odd_count_odd_even_means_odd_variance();
 }
