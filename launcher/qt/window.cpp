@@ -48,6 +48,12 @@ QFont font_of(const FontDesign &font, const FontDesign &fallback)
 	return q;
 }
 
+// The design's twips on the pixel grid, to the nearest pixel.
+int pixels(int twips)
+{
+	return (twips + twips_per_pixel / 2) / twips_per_pixel;
+}
+
 QImage design_picture(const char *name)
 {
 	return QImage(QStringLiteral(":/design/") + QString::fromLatin1(name));
@@ -93,15 +99,14 @@ Window::Window(const FormDesign &design, const QString &app_dir, std::function<v
 	setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 	setWindowTitle(qstr(design.caption));
 	setWindowIcon(QIcon(QStringLiteral(":/design/") + QString::fromLatin1(design.icon)));
-	setFixedSize(design.width / twips_per_pixel, design.height / twips_per_pixel);
+	setFixedSize(pixels(design.width), pixels(design.height));
 	setFocusPolicy(Qt::NoFocus);
 	setMouseTracking(true);
 	setAttribute(Qt::WA_OpaquePaintEvent);
 	background = design_picture(design.background);
 
 	for (const ControlDesign &c : design.controls) {
-		Item item{&c, QRect(c.left / twips_per_pixel, c.top / twips_per_pixel,
-		    c.width / twips_per_pixel, c.height / twips_per_pixel), {}, {}};
+		Item item{&c, QRect(pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height)), {}, {}};
 		if (c.kind == Kind::Image) {
 			item.picture = design_picture(c.picture);
 			item.box.setSize(item.picture.size());

@@ -178,6 +178,32 @@ TEST_F(RealWindow, ButtonFacesFollowTheMouse)
 	EXPECT_FALSE(ended);
 }
 
+// The labels take the mouse in their boxes, placed at the nearest pixel of
+// their twips; the gaps between them are bare background, where a move
+// gives the hovered button its normal face back.
+TEST_F(RealWindow, LabelBoxesLieOnTheirRoundedPixels)
+{
+	struct Spot {
+		QPoint at;
+		bool background;
+	} spots[] = {
+	    {{390, 150}, true},	// between Image2 (rows 117-148) and Label3 (151-175)
+	    {{390, 175}, false},	// Label3's last row
+	    {{400, 182}, true},	// above Label13 (183-249)
+	    {{400, 249}, false},	// Label13's last row
+	    {{400, 250}, true},	// between Label13 and Label12 (251-275)
+	    {{400, 278}, true},	// between Label12 and Label15 (279-303)
+	    {{400, 303}, false},	// Label15's last row
+	    {{400, 306}, true},	// between Label15 and Label14 (307-331)
+	};
+	for (const Spot &s : spots) {
+		SCOPED_TRACE(QStringLiteral("%1,%2").arg(s.at.x()).arg(s.at.y()).toStdString());
+		move(c_button);
+		move(s.at);
+		EXPECT_TRUE(button_shows(s.background ? "AN41.gif" : "AN42.gif"));
+	}
+}
+
 TEST_F(RealWindow, ClickOnCaptionShowsNoticeStartsInstallerAndEnds)
 {
 	click(c_caption);
