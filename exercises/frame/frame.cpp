@@ -92,13 +92,23 @@ int is_prime_half(int m)
 // A read that stores nothing ends the reading: every later read would stop
 // at the same text, except after a lone sign, which the C library has
 // already taken and which must not let the next number through.
-void read_300_ints_comma(int *values)
+void scan_ints(FILE *fp, const char *format, int *a, int n)
+{
+	for (int i = 0; i < n; i++)
+		if (fscanf(fp, format, &a[i]) != 1)
+			break;
+}
+
+void read_ints(const char *format, int *a, int n)
 {
 	FILE *fp = open_input("in.dat");
-	for (int i = 0; i < 300; i++)
-		if (fscanf(fp, "%d,", &values[i]) != 1)
-			break;
+	scan_ints(fp, format, a, n);
 	fclose(fp);
+}
+
+void read_300_ints_comma(int *values)
+{
+	read_ints("%d,", values, 300);
 }
 
 void write_count_and_list(const int *a, int cnt)
@@ -107,5 +117,31 @@ void write_count_and_list(const int *a, int cnt)
 	fprintf(fp, "%d\n", cnt);
 	for (int i = 0; i < cnt; i++)
 		fprintf(fp, "%d\n", a[i]);
+	fclose(fp);
+}
+
+int read_rows(FILE *fp, char *rows, int n, int row_bytes, int line_bytes)
+{
+	int i = 0;
+	for (; i < n; i++) {
+		char *row = rows + i * row_bytes;
+		if (fgets(row, line_bytes, fp) == NULL)
+			break;
+		// A NUL inside the line ends the row's text, so the search for the
+		// line feed may stop there too: nothing past it is looked at.
+		char *lf = strchr(row, '\n');
+		if (lf != NULL)
+			*lf = '\0';
+	}
+	return i;
+}
+
+void show_and_write_rows(const char *rows, int n, int row_bytes)
+{
+	FILE *fp = open_output("out.dat");
+	for (int i = 0; i < n; i++) {
+		printf("%s\n", rows + i * row_bytes);
+		fprintf(fp, "%s\n", rows + i * row_bytes);
+	}
 	fclose(fp);
 }

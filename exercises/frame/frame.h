@@ -98,12 +98,27 @@ int is_prime_half(int m);
 
 // ---- shared readers and drivers ------------------------------------------
 
-// Reads 300 integers from in.dat with "%d," into values; slots not read
-// keep what they held.
+// Reads up to n integers from fp, one formatted read ("%d" or "%d,") per
+// slot, into a; slots not read keep what they held.
+void scan_ints(FILE *fp, const char *format, int *a, int n);
+
+// The same from in.dat, whose open is not tested.
+void read_ints(const char *format, int *a, int n);
+
+// Reads 300 integers from in.dat with "%d," into values.
 void read_300_ints_comma(int *values);
 
 // Writes cnt, then a[0] to a[cnt - 1], one a line, to out.dat.
 void write_count_and_list(const int *a, int cnt);
+
+// Reads up to n lines of fp into rows of row_bytes bytes each, one bounded
+// line read (fgets of line_bytes) per row, its line feed dropped.  A longer
+// line goes on in the next row.  Returns the number of rows read.
+int read_rows(FILE *fp, char *rows, int n, int row_bytes, int line_bytes);
+
+// Shows rows 0 to n - 1 with "%s\n" and writes them so to out.dat, each
+// console line followed by its file line.
+void show_and_write_rows(const char *rows, int n, int row_bytes);
 
 // Runs reader, computation and writer in turn.  Whatever the reader
 // returns is ignored.

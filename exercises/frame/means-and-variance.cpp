@@ -6,16 +6,12 @@ int values[1000];
 int odd, even;
 double ave1, ave2, aver, totfc;
 
-// Once a scan stores nothing, every later one would stop at the same item
-// or at the end of the file.
 int read_1000_ints_comma_checked()
 {
 	FILE *fp = try_open_input("in.dat");
 	if (fp == NULL)
 		return 1;
-	for (int i = 0; i < 1000; i++)
-		if (fscanf(fp, "%d,", &values[i]) != 1)
-			break;
+	scan_ints(fp, "%d,", values, 1000);
 	fclose(fp);
 	return 0;
 }

@@ -6,11 +6,7 @@ int cnt;
 
 void read_200_ints_whitespace()
 {
-	FILE *fp = open_input("in.dat");
-	for (int i = 0; i < 200; i++)
-		if (fscanf(fp, "%d", &values[i]) != 1)
-			break;
-	fclose(fp);
+	read_ints("%d", values, 200);
 }
 
 void run_print_chosen_then_write(void (*compute)())

@@ -11,13 +11,7 @@ int read_text_lines()
 	FILE *fp = try_open_input("in.dat");
 	if (fp == NULL)
 		return 1;
-	int i = 0;
-	while (i < MAX_LINES && fgets(text_lines[i], LINE_READ, fp) != NULL) {
-		char *lf = strchr(text_lines[i], '\n');
-		if (lf != NULL)
-			*lf = '\0';
-		i++;
-	}
+	int i = read_rows(fp, text_lines[0], MAX_LINES, ROW_BYTES, LINE_READ);
 	// Anything left would have been another row.
 	rest_not_read = i == MAX_LINES && getc(fp) != EOF;
 	line_count = i;
@@ -27,12 +21,7 @@ int read_text_lines()
 
 void write_text_lines()
 {
-	FILE *fp = open_output("out.dat");
-	for (int i = 0; i < line_count; i++) {
-		printf("%s\n", text_lines[i]);
-		fprintf(fp, "%s\n", text_lines[i]);
-	}
-	fclose(fp);
+	show_and_write_rows(text_lines[0], line_count, ROW_BYTES);
 	if (rest_not_read)
 		stop_input_not_read("in.dat", MAX_LINES, "rows");
 }

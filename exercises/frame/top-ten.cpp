@@ -5,11 +5,7 @@ int top_ten[10];
 
 void read_200_ints_comma()
 {
-	FILE *fp = open_input("in.dat");
-	for (int i = 0; i < 200; i++)
-		if (fscanf(fp, "%d,", &values[i]) != 1)
-			break;
-	fclose(fp);
+	read_ints("%d,", values, 200);
 }
 
 void sort_and_take_top_ten(bool (*out_of_order)(int a, int b))

@@ -12,27 +12,13 @@ static char *text(signed char *row)
 void read_twenty_lines()
 {
 	FILE *fp = open_input("in.dat");
-	for (int i = 0; i < 20; i++) {
-		char *row = text(twenty_lines[i]);
-		if (fgets(row, sizeof twenty_lines[i], fp) == NULL)
-			break;
-		// A NUL inside the line ends the row's text; the search stops there
-		// as well, since nothing past it is ever looked at.
-		char *nl = strchr(row, '\n');
-		if (nl != NULL)
-			*nl = '\0';
-	}
+	read_rows(fp, text(twenty_lines[0]), 20, sizeof twenty_lines[0], sizeof twenty_lines[0]);
 	fclose(fp);
 }
 
 void write_twenty_lines()
 {
-	FILE *fp = open_output("out.dat");
-	for (int i = 0; i < 20; i++) {
-		printf("%s\n", text(twenty_lines[i]));
-		fprintf(fp, "%s\n", text(twenty_lines[i]));
-	}
-	fclose(fp);
+	show_and_write_rows(text(twenty_lines[0]), 20, sizeof twenty_lines[0]);
 }
 
 void for_each_row(void (*rewrite)(signed char *row, int len))
