@@ -17,7 +17,7 @@ static double fraction_part_sum;
 // whose float lies just above the double 0.001, is kept.
 static bool above_threshold(float x)
 {
-	return (double)x > 0.001;
+	return static_cast<double>(x) > 0.001;
 }
 
 enum { ITEM_MAX = 511 };
@@ -27,7 +27,7 @@ static bool append(char *text, int &n, int c)
 {
 	if (n == ITEM_MAX)
 		return false;
-	text[n++] = (char)c;
+	text[n++] = static_cast<char>(c);
 	return true;
 }
 

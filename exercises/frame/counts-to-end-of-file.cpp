@@ -43,7 +43,7 @@ void count_and_average(bool (*passes)(int v))
 			selected_count++;
 			sum += values[i];
 		}
-	selected_average = (double)sum / selected_count;
+	selected_average = static_cast<double>(sum) / selected_count;
 }
 
 int digit_sum_of_text(int v)

@@ -89,13 +89,18 @@ int is_prime_half(int m)
 	return has_no_divisor_from_two(m);
 }
 
-// A read that stores nothing ends the reading: every later read would stop
-// at the same text, except after a lone sign, which the C library has
-// already taken and which must not let the next number through.
+bool IntScanner::next(int &v)
+{
+	if (!ended && fscanf(fp, format, &v) != 1)
+		ended = true;
+	return !ended;
+}
+
 void scan_ints(FILE *fp, const char *format, int *a, int n)
 {
+	IntScanner in{fp, format};
 	for (int i = 0; i < n; i++)
-		if (fscanf(fp, format, &a[i]) != 1)
+		if (!in.next(a[i]))
 			break;
 }
 
@@ -120,20 +125,16 @@ void write_count_and_list(const int *a, int cnt)
 	fclose(fp);
 }
 
-int read_rows(FILE *fp, char *rows, int n, int row_bytes, int line_bytes)
+bool read_row(FILE *fp, char *row, int line_bytes)
 {
-	int i = 0;
-	for (; i < n; i++) {
-		char *row = rows + i * row_bytes;
-		if (fgets(row, line_bytes, fp) == NULL)
-			break;
-		// A NUL inside the line ends the row's text, so the search for the
-		// line feed may stop there too: nothing past it is looked at.
-		char *lf = strchr(row, '\n');
-		if (lf != NULL)
-			*lf = '\0';
-	}
-	return i;
+	if (fgets(row, line_bytes, fp) == NULL)
+		return false;
+	// A NUL inside the line ends the row's text, so the search for the line
+	// feed may stop there too: nothing past it is looked at.
+	char *lf = strchr(row, '\n');
+	if (lf != NULL)
+		*lf = '\0';
+	return true;
 }
 
 void show_and_write_rows(const char *rows, int n, int row_bytes)

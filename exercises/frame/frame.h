@@ -98,8 +98,22 @@ int is_prime_half(int m);
 
 // ---- shared readers and drivers ------------------------------------------
 
-// Reads up to n integers from fp, one formatted read ("%d" or "%d,") per
-// slot, into a; slots not read keep what they held.
+// Reads integers from fp, one formatted read ("%d" or "%d,") each.  The
+// first read that stores nothing ends the reading for good: every later
+// read would stop at the same text, except after a lone sign, which the C
+// library has already taken and which must not let the next number through.
+struct IntScanner {
+	FILE *fp;
+	const char *format;
+	bool ended = false;
+
+	// Stores the next integer in v and returns true; once the reading has
+	// ended, leaves v as it is and returns false.
+	bool next(int &v);
+};
+
+// Reads up to n integers from fp with an IntScanner of format into a;
+// slots not read keep what they held.
 void scan_ints(FILE *fp, const char *format, int *a, int n);
 
 // The same from in.dat, whose open is not tested.
@@ -111,10 +125,29 @@ void read_300_ints_comma(int *values);
 // Writes cnt, then a[0] to a[cnt - 1], one a line, to out.dat.
 void write_count_and_list(const int *a, int cnt);
 
-// Reads up to n lines of fp into rows of row_bytes bytes each, one bounded
-// line read (fgets of line_bytes) per row, its line feed dropped.  A longer
-// line goes on in the next row.  Returns the number of rows read.
-int read_rows(FILE *fp, char *rows, int n, int row_bytes, int line_bytes);
+// Reads one line of fp into row with a bounded line read (fgets of
+// line_bytes), its line feed dropped; a longer line goes on in the next
+// read.  Returns false at the end of the file.
+bool read_row(FILE *fp, char *row, int line_bytes);
+
+// Fills the rows of a table from fp, one read_row of LineBytes per row, until
+// the table is full or the file ends.  Returns the number of rows read.
+template <int LineBytes, class Byte, int N, int W>
+int read_rows(FILE *fp, Byte (&rows)[N][W])
+{
+	static_assert(sizeof(Byte) == 1 && LineBytes <= W, "a line read must fit in its row");
+	int i = 0;
+	while (i < N && read_row(fp, reinterpret_cast<char *>(rows[i]), LineBytes))
+		i++;
+	return i;
+}
+
+// The same with line reads as long as a row.
+template <class Byte, int N, int W>
+int read_rows(FILE *fp, Byte (&rows)[N][W])
+{
+	return read_rows<W>(fp, rows);
+}
 
 // Shows rows 0 to n - 1 with "%s\n" and writes them so to out.dat, each
 // console line followed by its file line.

@@ -4,17 +4,15 @@ int values[200];
 int cnt1, cnt2;
 float pj;
 
-// Once a scan stores nothing, every later one would stop at the same item
-// or at the end of the file: the rest of the grid shows the slots as they
+// Once a scan stores nothing, the rest of the grid shows the slots as they
 // are.
 void read_echo_20x10_ints(int *a)
 {
 	FILE *fp = open_input("in.dat");
-	bool reading = true;
+	IntScanner in{fp, "%d,"};
 	for (int r = 0; r < 20; r++) {
 		for (int c = 0; c < 10; c++) {
-			if (reading && fscanf(fp, "%d,", &a[10 * r + c]) != 1)
-				reading = false;
+			in.next(a[10 * r + c]);
 			printf("%d ", a[10 * r + c]);
 		}
 		printf("\n");
@@ -25,7 +23,7 @@ void read_echo_20x10_ints(int *a)
 void write_two_ints_and_float(int first, int second, float pj)
 {
 	FILE *fp = open_output("out.dat");
-	fprintf(fp, "%d\n%d\n%6.2f\n", first, second, (double)pj);
+	fprintf(fp, "%d\n%d\n%6.2f\n", first, second, static_cast<double>(pj));
 	fclose(fp);
 }
 
@@ -34,7 +32,7 @@ void run_echo_compute_print_write(void (*compute)(), const char *format, const i
 {
 	read_echo_20x10_ints(values);
 	compute();
-	printf(format, first, second, (double)pj);
+	printf(format, first, second, static_cast<double>(pj));
 	write_two_ints_and_float(first, second, pj);
 }
 

@@ -11,7 +11,7 @@ int read_text_lines()
 	FILE *fp = try_open_input("in.dat");
 	if (fp == NULL)
 		return 1;
-	int i = read_rows(fp, text_lines[0], MAX_LINES, ROW_BYTES, LINE_READ);
+	int i = read_rows<LINE_READ>(fp, text_lines);
 	// Anything left would have been another row.
 	rest_not_read = i == MAX_LINES && getc(fp) != EOF;
 	line_count = i;

@@ -12,7 +12,7 @@ static char *text(signed char *row)
 void read_twenty_lines()
 {
 	FILE *fp = open_input("in.dat");
-	read_rows(fp, text(twenty_lines[0]), 20, sizeof twenty_lines[0], sizeof twenty_lines[0]);
+	read_rows(fp, twenty_lines);
 	fclose(fp);
 }
 

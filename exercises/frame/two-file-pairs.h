@@ -8,19 +8,15 @@
 
 // Reads up to 100 integers with "%d" from the file name into a.  An
 // unsigned table takes each number's 32-bit pattern (-1 becomes
-// 4294967295).  A read that stores nothing ends the reading, as every later
-// read would stop at the same text; a lone sign, already taken by the C
-// library, must not let the next number through either.
+// 4294967295).
 template <class T>
 void read_100_ints(const char *name, T *a)
 {
 	FILE *fp = open_input(name);
-	for (int i = 0; i < 100; i++) {
-		int v;
-		if (fscanf(fp, "%d", &v) != 1)
-			break;
+	IntScanner in{fp, "%d"};
+	int v;
+	for (int i = 0; i < 100 && in.next(v); i++)
 		a[i] = static_cast<T>(v);
-	}
 	fclose(fp);
 }
 

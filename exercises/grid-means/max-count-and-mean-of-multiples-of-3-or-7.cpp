@@ -23,7 +23,7 @@ static void max_count_and_mean_of_multiples_of_3_or_7()
 			cnt++;
 		}
 	}
-	pj = (double)pj / n;
+	pj = static_cast<double>(pj) / n;
 }
 
 int main()

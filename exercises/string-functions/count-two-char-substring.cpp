@@ -35,6 +35,9 @@ static void count_substring_pairs_file()
 	for (int i = 0; i < 5; i++) {
 		fgets(str, 80, in);
 		fgets(sub, 10, in);
+		// A last line that ends the file may end in 0x1A, the end-of-file
+		// mark (Ctrl-Z) that DOS editors put after a text, in place of a
+		// line feed: neither is part of the substring.
 		size_t len = strlen(sub);
 		if (len > 0 && (sub[len - 1] == '\n' || sub[len - 1] == '\x1a'))
 			sub[len - 1] = '\0';

@@ -36,19 +36,18 @@ static int k_primes_after_m(int m, int k, int *primes_found)
 }
 
 // m is reused as the listing's index, so a pair that fails to read takes
-// the number of values just listed as its m, and keeps the previous k.  A
-// failed read ends the reading: after a lone sign, which the C library has
-// taken, the next number must not get through.
+// the number of values just listed as its m, and keeps the previous k; a
+// pair cut short after its m keeps the m it read.
 static void evaluate_ten_input_pairs()
 {
 	int m = 0, k = 0, primes_found[MAX_PRIMES];
-	bool reading = true;
 
 	FILE *in = open_input("in.dat");
 	FILE *out = open_output("out.dat");
+	IntScanner pairs{in, "%d"};
 	for (int i = 0; i < 10; i++) {
-		if (reading && fscanf(in, "%d %d", &m, &k) != 2)
-			reading = false;
+		pairs.next(m);
+		pairs.next(k);
 		int listed = k_primes_after_m(m, k, primes_found);
 		for (m = 0; m < listed; m++)
 			fprintf(out, "%d ", primes_found[m]);
@@ -63,9 +62,7 @@ static void run_console_demo_then_file_loop()
 	int m = 0, k = 0, primes_found[MAX_PRIMES];
 
 	printf("\nPlease enter two integers:");
-	if (scanf("%d,%d", &m, &k) != 2) {
-		// what was not read stays 0
-	}
+	scanf("%d,%d", &m, &k);	// what is not read stays 0
 	int listed = k_primes_after_m(m, k, primes_found);
 	for (m = 0; m < listed; m++)
 		printf("%d ", primes_found[m]);

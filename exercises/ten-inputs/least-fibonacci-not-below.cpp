@@ -15,18 +15,15 @@ static long long least_fibonacci_not_below(int t)
 	return current;
 }
 
-// A failed read keeps the previous t, so its result is written again.  It
-// also ends the reading: after a lone sign, which the C library has taken,
-// the next number must not get through.
+// A failed read keeps the previous t, so its result is written again.
 static void evaluate_ten_inputs()
 {
 	FILE *in = open_input("in.dat");
 	FILE *out = open_output("out.dat");
+	IntScanner inputs{in, "%d"};
 	int t = 0;
-	bool reading = true;
 	for (int i = 0; i < 10; i++) {
-		if (reading && fscanf(in, "%d", &t) != 1)
-			reading = false;
+		inputs.next(t);
 		fprintf(out, "%lld\n", least_fibonacci_not_below(t));
 	}
 	fclose(in);

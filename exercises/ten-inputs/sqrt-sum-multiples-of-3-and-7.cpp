@@ -31,20 +31,17 @@ static double sqrt_sum_multiples_of_3_and_7(int n)
 	return sqrt(sum);
 }
 
-// A failed read keeps the previous n, so its result is written again.  It
-// also ends the reading: after a lone sign, which the C library has taken,
-// the next number must not get through.
+// A failed read keeps the previous n, so its result is written again.
 static void evaluate_ten_inputs_checked()
 {
 	FILE *in = try_open_input("in.dat");
 	if (in == NULL)
 		stop_with_message("数据文件in.dat不存在!");
 	FILE *out = open_output("out.dat");
+	IntScanner inputs{in, "%d"};
 	int n = 0;
-	bool reading = true;
 	for (int i = 0; i < 10; i++) {
-		if (reading && fscanf(in, "%d", &n) != 1)
-			reading = false;
+		inputs.next(n);
 		fprintf(out, "%f\n", sqrt_sum_multiples_of_3_and_7(n));
 	}
 	fclose(in);

@@ -105,7 +105,8 @@ class Exercise : public testing::TestWithParam<Case> {};
 TEST_P(Exercise, MatchesExpectedBytes)
 {
 	const Case &c = GetParam();
-	fs::path work = make_temp_dir("case");
+	TempDir work_dir("case");
+	const fs::path &work = work_dir.path();
 	std::optional<std::string> old_out;
 	if (fs::is_directory(c.dir / "given"))
 		for (const auto &e : fs::directory_iterator(c.dir / "given")) {
@@ -140,7 +141,6 @@ TEST_P(Exercise, MatchesExpectedBytes)
 	} else {
 		EXPECT_FALSE(fs::exists(out)) << "out.dat must not be written";
 	}
-	fs::remove_all(work);
 }
 
 std::string test_name(const testing::TestParamInfo<Case> &info)

@@ -38,6 +38,12 @@ fs::path make_temp_dir(const std::string &tag)
 	return templ;
 }
 
+TempDir::~TempDir()
+{
+	std::error_code ignored;
+	fs::remove_all(path_, ignored);
+}
+
 std::string to_gbk(const std::string &utf8)
 {
 	iconv_t cd = iconv_open("GBK", "UTF-8");
@@ -57,7 +63,8 @@ std::string to_gbk(const std::string &utf8)
 RunResult run_program(const fs::path &program, const fs::path &dir, const std::string &stdin_bytes,
                       int timeout_ms)
 {
-	fs::path io = make_temp_dir("run-io");
+	TempDir io_dir("run-io");
+	const fs::path &io = io_dir.path();
 	write_file(io / "stdin", stdin_bytes);
 	RunResult r;
 
@@ -98,6 +105,5 @@ RunResult run_program(const fs::path &program, const fs::path &dir, const std::s
 	}
 	r.out = read_file(io / "stdout");
 	r.err = read_file(io / "stderr");
-	fs::remove_all(io);
 	return r;
 }

@@ -24,5 +24,21 @@ void write_file(const std::filesystem::path &p, const std::string &bytes);
 // A fresh empty directory below the system's temporary folder.
 std::filesystem::path make_temp_dir(const std::string &tag);
 
+// A fresh directory made by make_temp_dir that is removed, with all it
+// holds, when the object goes out of scope: also when a failed assertion
+// returns early or an exception passes through.
+class TempDir {
+public:
+	explicit TempDir(const std::string &tag) : path_(make_temp_dir(tag)) {}
+	~TempDir();
+	TempDir(const TempDir &) = delete;
+	TempDir &operator=(const TempDir &) = delete;
+
+	const std::filesystem::path &path() const { return path_; }
+
+private:
+	std::filesystem::path path_;
+};
+
 // UTF-8 text to code page 936 bytes, as the exercise programs print it.
 std::string to_gbk(const std::string &utf8);

@@ -122,6 +122,37 @@ TEST(PrimeTests, LargeValuesNearTheTopOfTheRange)
 	}
 }
 
+TEST(IntScanner, EndsForGoodAtTheFirstReadThatStoresNothing)
+{
+	// After "- " the failed read has taken the sign: one more read would
+	// store 5.
+	struct {
+		std::string text;
+		const char *format;
+		std::vector<int> stored;
+	} table[] = {
+	    {"1 2 - 5 6", "%d", {1, 2}},
+	    {"1,2,x,3", "%d,", {1, 2}},
+	    {"1,2 ,3", "%d,", {1, 2}},
+	    {"-7\n+8\n", "%d", {-7, 8}},
+	    {"", "%d", {}},
+	};
+	for (auto &t : table) {
+		FILE *fp = fmemopen(t.text.data(), t.text.size(), "r");
+		ASSERT_NE(fp, nullptr);
+		IntScanner in{fp, t.format};
+		std::vector<int> stored;
+		int v = 99;
+		while (stored.size() < 10 && in.next(v))
+			stored.push_back(v);
+		EXPECT_EQ(stored, t.stored) << t.text;
+		int last = v;
+		EXPECT_FALSE(in.next(v)) << t.text;
+		EXPECT_EQ(v, last) << t.text;
+		fclose(fp);
+	}
+}
+
 // Runs each test in a fresh working directory, as the programs run.
 class InWorkDir : public testing::Test {
 protected:
@@ -182,22 +213,23 @@ TEST_F(TextMode, CrLfPairsReadAsOneLineFeed)
 
 TEST_F(TextMode, CrLfSplitAcrossBufferRefills)
 {
-	// A CR LF pair that straddles the stream's internal buffer is still one
-	// line feed.
-	std::string data;
-	while (data.size() < 100000)
-		data += "1234567,\r\n";
+	// The stream refills its buffer a power of two bytes at a time.  Lines
+	// of 9 bytes put a CR at every offset modulo 9, so some CR LF pair
+	// straddles a refill for any buffer up to 16 KiB in the file's 200000
+	// bytes; it must still read as one line feed.
+	std::string data, expected;
+	while (data.size() < 200000) {
+		data += "123456,\r\n";
+		expected += "123456,\n";
+	}
 	write_file("in.dat", data);
 	FILE *fp = try_open_input("in.dat");
 	ASSERT_NE(fp, nullptr);
-	int c, crs = 0, lfs = 0;
-	while ((c = getc(fp)) != EOF) {
-		crs += c == '\r';
-		lfs += c == '\n';
-	}
+	std::string read;
+	for (int c; (c = getc(fp)) != EOF;)
+		read += static_cast<char>(c);
 	fclose(fp);
-	EXPECT_EQ(crs, 0);
-	EXPECT_EQ(lfs, 10000);
+	EXPECT_TRUE(read == expected) << read.size() << " bytes read, " << expected.size() << " expected";
 }
 
 TEST_F(TextMode, MissingFileOrFolderDoesNotOpen)

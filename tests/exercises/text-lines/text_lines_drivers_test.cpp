@@ -47,7 +47,8 @@ const Missing missing[] = {
 TEST(TextLinesDrivers, MissingInDat)
 {
 	for (const Missing &m : missing) {
-		fs::path work = make_temp_dir("text-lines-driver");
+		TempDir work_dir("text-lines-driver");
+		const fs::path &work = work_dir.path();
 		write_file(work / "out.dat", "earlier run\n");
 		RunResult r = run_program(fs::path(BIN_DIR) / m.program, work, "", 10000);
 		ASSERT_TRUE(r.finished) << m.program;
@@ -61,7 +62,6 @@ TEST(TextLinesDrivers, MissingInDat)
 			EXPECT_EQ(r.status, 0) << m.program;
 			EXPECT_EQ(read_file(work / "out.dat"), "") << m.program;
 		}
-		fs::remove_all(work);
 	}
 }
 
