@@ -1,15 +1,46 @@
 #include "frame.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+
+void note(const char *file, const char *format, ...)
+{
+	fflush(stdout);
+	fprintf(stderr, "%s: ", program_invocation_short_name);
+	if (file != NULL)
+		fprintf(stderr, "%s: ", file);
+	va_list ap;
+	va_start(ap, format);
+	vfprintf(stderr, format, ap);
+	va_end(ap);
+	fputc('\n', stderr);
+}
+
+// A stream whose error indicator is set may have lost errno since; the
+// reason is then the plain fact.
+static const char *write_error(int err)
+{
+	return err != 0 ? strerror(err) : "write error";
+}
+
+void end_run(int status)
+{
+	errno = 0;
+	if (fflush(stdout) != 0 || ferror(stdout)) {
+		note("standard output", "%s", write_error(errno));
+		status = 1;
+	}
+	exit(status);
+}
 
 FILE *open_input(const char *name)
 {
 	FILE *fp = try_open_input(name);
 	if (fp == NULL) {
-		fprintf(stderr, "%s: %s\n", name, strerror(errno));
-		exit(1);
+		note(name, "%s", strerror(errno));
+		end_run(1);
 	}
 	return fp;
 }
@@ -18,24 +49,34 @@ FILE *open_output(const char *name)
 {
 	FILE *fp = fopen(name, "w");
 	if (fp == NULL) {
-		fprintf(stderr, "%s: cannot create: %s\n", name, strerror(errno));
-		exit(1);
+		note(name, "cannot create: %s", strerror(errno));
+		end_run(1);
 	}
 	return fp;
+}
+
+void close_output(FILE *fp, const char *name)
+{
+	bool failed = ferror(fp) != 0;
+	errno = 0;
+	if (fclose(fp) != 0)
+		failed = true;
+	if (failed) {
+		note(name, "%s", write_error(errno));
+		end_run(1);
+	}
 }
 
 void stop_with_message(const char *message)
 {
 	fputs(message, stdout);
-	exit(1);
+	end_run(1);
 }
 
 void stop_input_not_read(const char *name, int limit, const char *what)
 {
-	fflush(stdout);
-	fprintf(stderr, "%s: only the first %d %s were read; the rest of the file was not\n",
-	    name, limit, what);
-	exit(1);
+	note(name, "only the first %d %s were read; the rest of the file was not", limit, what);
+	end_run(1);
 }
 
 // The primes up to 46340: every int has its least divisor, if it has one
@@ -117,7 +158,7 @@ void write_count_and_list(const int *a, int cnt)
 	fprintf(fp, "%d\n", cnt);
 	for (int i = 0; i < cnt; i++)
 		fprintf(fp, "%d\n", a[i]);
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 int read_rows(FILE *fp, char *rows, int n, int row_bytes, int line_bytes)
@@ -143,5 +184,5 @@ void show_and_write_rows(const char *rows, int n, int row_bytes)
 		printf("%s\n", rows + i * row_bytes);
 		fprintf(fp, "%s\n", rows + i * row_bytes);
 	}
-	fclose(fp);
+	close_output(fp, "out.dat");
 }

@@ -15,16 +15,14 @@ static bool listing_cut;
 static int k_primes_after_m(int m, int k, int *primes_found)
 {
 	if (k > MAX_PRIMES) {
-		fprintf(stderr, "k-primes-after-m: k = %d: only the first %d values are listed\n", k,
-		        MAX_PRIMES);
+		note(NULL, "k = %d: only the first %d values are listed", k, MAX_PRIMES);
 		listing_cut = true;
 		k = MAX_PRIMES;
 	}
 	int i = 0;
 	while (i < k) {
 		if (m == INT_MAX) {
-			fprintf(stderr, "k-primes-after-m: no value above %d fits in an int; %d of %d listed\n",
-			        INT_MAX, i, k);
+			note(NULL, "no value above %d fits in an int; %d of %d listed", INT_MAX, i, k);
 			listing_cut = true;
 			break;
 		}
@@ -55,7 +53,7 @@ static void evaluate_ten_input_pairs()
 		fprintf(out, "\n");
 	}
 	fclose(in);
-	fclose(out);
+	close_output(out, "out.dat");
 }
 
 static void run_console_demo_then_file_loop()
@@ -63,6 +61,7 @@ static void run_console_demo_then_file_loop()
 	int m = 0, k = 0, primes_found[MAX_PRIMES];
 
 	printf("\nPlease enter two integers:");
+	fflush(stdout);
 	if (scanf("%d,%d", &m, &k) != 2) {
 		// what was not read stays 0
 	}
@@ -76,5 +75,5 @@ static void run_console_demo_then_file_loop()
 int main()
 {
 	run_console_demo_then_file_loop();
-	return listing_cut ? 1 : 0;
+	end_run(listing_cut ? 1 : 0);
 }

@@ -48,7 +48,7 @@ static void evaluate_ten_inputs_checked()
 		fprintf(out, "%f\n", sqrt_sum_multiples_of_3_and_7(n));
 	}
 	fclose(in);
-	fclose(out);
+	close_output(out, "out.dat");
 }
 
 static void run_demo_then_file_loop()
@@ -60,4 +60,5 @@ static void run_demo_then_file_loop()
 int main()
 {
 	run_demo_then_file_loop();
+	end_run(0);
 }
