@@ -5,9 +5,18 @@
 #include <cstdlib>
 #include <cstring>
 
+// The reason the console output was first lost, when a flush failed.
+static int console_error;
+
+static void flush_console()
+{
+	if (fflush(stdout) != 0 && console_error == 0)
+		console_error = errno;
+}
+
 void note(const char *file, const char *format, ...)
 {
-	fflush(stdout);
+	flush_console();
 	fprintf(stderr, "%s: ", program_invocation_short_name);
 	if (file != NULL)
 		fprintf(stderr, "%s: ", file);
@@ -18,8 +27,9 @@ void note(const char *file, const char *format, ...)
 	fputc('\n', stderr);
 }
 
-// A stream whose error indicator is set may have lost errno since; the
-// reason is then the plain fact.
+// A stream whose error indicator was set by a write within printf or
+// fprintf may have lost that write's errno since; the reason is then the
+// plain fact.
 static const char *write_error(int err)
 {
 	return err != 0 ? strerror(err) : "write error";
@@ -27,9 +37,9 @@ static const char *write_error(int err)
 
 void end_run(int status)
 {
-	errno = 0;
-	if (fflush(stdout) != 0 || ferror(stdout)) {
-		note("standard output", "%s", write_error(errno));
+	flush_console();
+	if (ferror(stdout)) {
+		note("standard output", "%s", write_error(console_error));
 		status = 1;
 	}
 	exit(status);
