@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-// ---- files and the end of a run -----------------------------------------
+// ---- files and the end of a run ------------------------------------------
 
 // Opens an input file in text mode.  Returns NULL when it cannot be opened,
 // for the programs that test the open themselves.
@@ -51,7 +51,7 @@ void note(const char *file, const char *format, ...) __attribute__((format(print
 // after the normal output has been written.
 [[noreturn]] void stop_input_not_read(const char *name, int limit, const char *what);
 
-// ---- characters, digits and parity --------------------------------------
+// ---- characters, digits and parity ---------------------------------------
 
 inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
@@ -77,7 +77,7 @@ inline int digit_pair(int x, int y) { return 10 * x + y; }
 inline bool is_odd(int v) { return v % 2 != 0; }
 inline bool is_even(int v) { return v % 2 == 0; }
 
-// ---- exchange sort ------------------------------------------------------
+// ---- exchange sort -------------------------------------------------------
 
 // The exam's exchange sort: for each i, compare a[i] with every later a[j]
 // and swap the two when out_of_order(a[i], a[j]).  Records that compare
@@ -105,7 +105,7 @@ inline void sort_descending(int *a, int n)
 	exchange_sort(a, n, [](int x, int y) { return x < y; });
 }
 
-// ---- prime tests --------------------------------------------------------
+// ---- prime tests ---------------------------------------------------------
 
 // 1 when no d with 2 <= d < m divides m; every m below 2 counts as prime.
 int is_prime_below(int m);
@@ -113,7 +113,7 @@ int is_prime_below(int m);
 // 1 when no d with 2 <= d <= m / 2 divides m; every m below 4 counts as prime.
 int is_prime_half(int m);
 
-// ---- shared readers and drivers -----------------------------------------
+// ---- shared readers and drivers ------------------------------------------
 
 // Reads up to n integers from fp, one formatted read ("%d" or "%d,") per
 // slot, into a; slots not read keep what they held.
