@@ -17,6 +17,12 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # print them as code page 936 bytes.
 set(EXERCISE_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=GBK)
 
+# The programs start as plain C programs do: compiled without exceptions and
+# type information, they use nothing of the C++ runtime, and linked with
+# --as-needed they do not load it (libstdc++, libgcc_s), only the C library
+# and libm.
+set(EXERCISE_RUNTIME_FLAGS -fno-exceptions -fno-rtti)
+
 function(exercise_family family)
   set(EXERCISE_FAMILY ${family} PARENT_SCOPE)
   set(script ${PROJECT_SOURCE_DIR}/samples/${family}.py)
@@ -43,7 +49,8 @@ function(add_exercise program)
     target_link_libraries(${program} PRIVATE family_${EXERCISE_FAMILY})
   endif()
   target_link_libraries(${program} PRIVATE exercise_frame project_warnings)
-  target_compile_options(${program} PRIVATE ${EXERCISE_CHARSET_FLAGS})
+  target_compile_options(${program} PRIVATE ${EXERCISE_CHARSET_FLAGS} ${EXERCISE_RUNTIME_FLAGS})
+  target_link_options(${program} PRIVATE LINKER:--as-needed)
   set_property(GLOBAL APPEND PROPERTY EXERCISE_PROGRAMS ${program})
 
   install(TARGETS ${program} RUNTIME DESTINATION exercises/${program})

@@ -11,4 +11,5 @@ static void ballots_at_most_five()
 int main()
 {
 	run_ballot_count_spaced(ballots_at_most_five);
+	end_run(0);
 }

@@ -11,4 +11,5 @@ static void ballots_more_than_five()
 int main()
 {
 	run_ballot_count(ballots_more_than_five);
+	end_run(0);
 }

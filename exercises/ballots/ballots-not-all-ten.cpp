@@ -13,4 +13,5 @@ static void ballots_not_all_ten()
 int main()
 {
 	run_ballot_count_spaced(ballots_not_all_ten);
+	end_run(0);
 }

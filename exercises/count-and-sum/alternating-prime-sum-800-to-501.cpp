@@ -16,4 +16,5 @@ static void alternating_prime_sum_800_to_501()
 int main()
 {
 	run_count_and_sum(alternating_prime_sum_800_to_501, "素数的个数=%d\n", "按要求计算的值=%d\n");
+	end_run(0);
 }

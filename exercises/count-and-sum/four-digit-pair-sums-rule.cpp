@@ -17,4 +17,5 @@ int main()
 {
 	run_count_and_sum(four_digit_pair_sums_rule, "满足条件的自然数的个数= %d\n",
 	                  "满足条件的自然数值的和= %d\n");
+	end_run(0);
 }

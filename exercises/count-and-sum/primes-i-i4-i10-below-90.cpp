@@ -27,4 +27,5 @@ int main()
 {
 	run_count_and_sum(primes_i_i4_i10_below_90, "满足条件的整数的个数=%d\n",
 	                  "满足条件的整数的和值=%d\n");
+	end_run(0);
 }

@@ -28,4 +28,5 @@ int main()
 {
 	// The sum line ends without a line break.
 	run_count_and_sum(primes_units_plus_tens_is_hundreds, "素数的个数=%d\n", "满足条件素数值的和=%d");
+	end_run(0);
 }

@@ -22,4 +22,5 @@ static void six_nine_puzzle()
 int main()
 {
 	run_count_and_sum(six_nine_puzzle, "满足条件的个数=%d\n", "满足条件所有的SIX与NINE的和=%d\n");
+	end_run(0);
 }

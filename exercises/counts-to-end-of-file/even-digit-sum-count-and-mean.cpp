@@ -15,4 +15,5 @@ static void even_digit_sum_count_and_mean()
 int main()
 {
 	run_checked_print_count_average(even_digit_sum_count_and_mean);
+	end_run(0);
 }

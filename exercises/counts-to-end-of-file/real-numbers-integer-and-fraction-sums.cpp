@@ -20,66 +20,90 @@ static bool above_threshold(float x)
 	return static_cast<double>(x) > 0.001;
 }
 
-enum { ITEM_MAX = 511 };
+// The significant digits of a number's text that are kept.  Whether a
+// decimal rounds up or down to a float is decided within its first 113
+// significant digits (the most that a point halfway between two floats
+// has); past those it only matters whether any further digit is not 0.  So
+// a text of any length converts as these digits followed, when a later one
+// is not 0, by one more digit 1.
+enum { KEPT_DIGITS = 120 };
 
-// Adds c to an item's text; false when the text is full.
-static bool append(char *text, int &n, int c)
-{
-	if (n == ITEM_MAX)
-		return false;
-	text[n++] = static_cast<char>(c);
-	return true;
-}
+// Beyond a decimal exponent of 100000 every float is 0 or infinite.  A
+// written exponent is taken up to 10^15, more than the digits of any file
+// can make up for.
+static const long long EXPONENT_LIMIT = 100000, WRITTEN_EXPONENT_LIMIT = 1000000000000000;
 
-static bool is_digit(int c)
+static long long clamp(long long e, long long limit)
 {
-	return c >= '0' && c <= '9';
+	return e > limit ? limit : e < -limit ? -limit : e;
 }
 
 // "%f," for numbers in decimal notation only.  The C library's "%f" also
 // reads inf, nan and 0x hex numbers; here those are text that is not a
-// number, so 0x10 gives 0 and the reading stops at the x.  The item's text
-// (sign, digits with at most one point, exponent) is converted as "%f"
-// converts it.  Returns 1 when a number was stored.
+// number, so 0x10 gives 0 and the reading stops at the x.  The item (sign,
+// digits with at most one point, exponent) is converted as "%f" converts
+// it, whatever its length: its significant digits go to strtof as
+// "0.<digits>e<exponent>".  Returns 1 when a number was stored, EOF when
+// only white space was left, 0 at text that cannot start a number.
 static int scan_real_comma(FILE *fp, float *x)
 {
-	char text[ITEM_MAX + 1];
-	int n = 0, digits = 0;
-	bool point = false;
+	char text[KEPT_DIGITS + 32];
+	int n = 0;
 	int c;
 	do
 		c = getc(fp);
 	while (isspace(c));
+	if (c == EOF)
+		return EOF;
 	if (c == '+' || c == '-') {
-		append(text, n, c);
+		text[n++] = static_cast<char>(c);
 		c = getc(fp);
 	}
+	text[n++] = '0';
+	text[n++] = '.';
+	// The point of "0.<digits>" stands scale places right of the text's.
+	long long digits = 0, kept = 0, scale = 0;
+	bool point = false, dropped_non_zero = false;
 	for (; is_digit(c) || (c == '.' && !point); c = getc(fp)) {
-		if (!append(text, n, c))
-			return 0;
-		if (c == '.')
+		if (c == '.') {
 			point = true;
-		else
-			digits++;
+			continue;
+		}
+		digits++;
+		if (kept == 0 && c == '0') {
+			if (point)
+				scale--;
+			continue;
+		}
+		if (!point)
+			scale++;
+		if (kept < KEPT_DIGITS) {
+			text[n++] = static_cast<char>(c);
+			kept++;
+		} else if (c != '0') {
+			dropped_non_zero = true;
+		}
 	}
 	if (digits == 0)
 		return 0;
+	long long exponent = 0;
 	if (c == 'e' || c == 'E') {
-		if (!append(text, n, c))
-			return 0;
 		c = getc(fp);
-		if (c == '+' || c == '-') {
-			if (!append(text, n, c))
-				return 0;
+		bool minus = c == '-';
+		if (c == '+' || c == '-')
 			c = getc(fp);
-		}
 		if (!is_digit(c))
 			return 0;
 		for (; is_digit(c); c = getc(fp))
-			if (!append(text, n, c))
-				return 0;
+			exponent = clamp(exponent * 10 + (c - '0'), WRITTEN_EXPONENT_LIMIT);
+		if (minus)
+			exponent = -exponent;
 	}
-	text[n] = '\0';
+	if (kept == 0)
+		text[n++] = '0';
+	if (dropped_non_zero)
+		text[n++] = '1';
+	snprintf(text + n, sizeof text - n, "e%lld", clamp(scale + exponent, EXPONENT_LIMIT));
 	*x = strtof(text, NULL);
 	if (c != ',')
 		ungetc(c, fp);
@@ -109,7 +133,7 @@ static void write_count_and_real_sums()
 	FILE *fp = open_output("out.dat");
 	fprintf(fp, "%d\n%.2lf\n%.2lf\n%.2lf\n", real_count, real_average, integer_part_sum,
 	    fraction_part_sum);
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 static void run_checked_print_real_sums()
@@ -122,10 +146,11 @@ static void run_checked_print_real_sums()
 	printf("整数部分值之和=%.2lf\n", integer_part_sum);
 	printf("小数部分值之和=%.2lf\n", fraction_part_sum);
 	write_count_and_real_sums();
-	stop_if_rest_not_read("numbers above 0.001");
+	stop_if_not_read_to_end("numbers above 0.001");
 }
 
 int main()
 {
 	run_checked_print_real_sums();
+	end_run(0);
 }

@@ -15,4 +15,5 @@ static void shifted_right_odd_count_and_mean()
 int main()
 {
 	run_checked_print_count_average(shifted_right_odd_count_and_mean);
+	end_run(0);
 }

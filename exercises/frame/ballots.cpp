@@ -50,7 +50,7 @@ void write_vote_counts()
 		fprintf(fp, "%d\n", vote_counts[i]);
 		printf("第%d个人的选票数=%d\n", i + 1, vote_counts[i]);
 	}
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 static void run_ballot_count_with(void (*compute)(), const char *message)

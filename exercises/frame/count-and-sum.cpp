@@ -17,5 +17,5 @@ void write_cnt_sum()
 {
 	FILE *fp = open_output("out.dat");
 	fprintf(fp, "%d\n%d\n", cnt, sum);
-	fclose(fp);
+	close_output(fp, "out.dat");
 }

@@ -7,7 +7,8 @@ int total_count;
 int selected_count;
 double selected_average;
 
-bool rest_not_read;
+int full_table_size;
+int item_not_a_number;
 
 static bool every_int(int)
 {
@@ -25,10 +26,15 @@ int read_ints_comma_until_eof()
 	return read_until_eof(scan_int_comma, values, k, every_int);
 }
 
-void stop_if_rest_not_read(const char *what)
+void stop_if_not_read_to_end(const char *what)
 {
-	if (rest_not_read)
-		stop_input_not_read("in.dat", 200, what);
+	if (full_table_size != 0)
+		stop_input_not_read("in.dat", full_table_size, what);
+	if (item_not_a_number != 0) {
+		note("in.dat", "item %d is not a number; the rest of the file was not read",
+		    item_not_a_number);
+		end_run(1);
+	}
 }
 
 void count_and_average(bool (*passes)(int v))
@@ -62,7 +68,7 @@ void write_two_counts_and_average()
 {
 	FILE *fp = open_output("out.dat");
 	fprintf(fp, "%d\n%d\n%.2lf\n", total_count, selected_count, selected_average);
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 void run_checked_print_count_average(void (*compute)())
@@ -75,5 +81,5 @@ void run_checked_print_count_average(void (*compute)())
 	printf("符合条件的正整数的个数=%d个\n", selected_count);
 	printf("平均值=%.2lf\n", selected_average);
 	write_two_counts_and_average();
-	stop_if_rest_not_read("numbers");
+	stop_if_not_read_to_end("numbers");
 }

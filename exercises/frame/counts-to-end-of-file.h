@@ -6,42 +6,47 @@
 
 #include "frame.h"
 
-// Set when a number found its table full and the rest of in.dat was not
-// read.
-extern bool rest_not_read;
+// How the reading of in.dat ended when it did not reach the end of the
+// file: the size of the table that a number to keep found full, and the
+// place (counted from 1) of the item that is not a number.  0 when not.
+extern int full_table_size;
+extern int item_not_a_number;
 
 // Scans items with scan() (one number, then a comma if one follows) from
-// in.dat to the end of the file and appends to table[count..199] those that
-// keep() accepts.  Returns 1 when in.dat cannot be opened, else 0.
-//
-// A scan that stores nothing before the end of the file stands at an item
-// that cannot start a number (a letter, a second comma, a blank before a
-// comma), where every later scan would stop too: reading ends there.  A
-// number to keep that finds the table full ends it as well, setting
-// rest_not_read.
-template <class T>
-int read_until_eof(int (*scan)(FILE *fp, T *x), T *table, int &count, bool (*keep)(T x))
+// in.dat to the end of the file and appends to table[count..] those that
+// keep() accepts.  scan() returns 1 when it stored a number, EOF when only
+// white space was left, and 0 at an item that cannot start a number (a
+// letter, a second comma, a blank before a comma), where every later scan
+// would stop too: reading ends there.  A number to keep that finds the
+// table full ends it as well.  Returns 1 when in.dat cannot be opened,
+// else 0.
+template <class T, int N>
+int read_until_eof(int (*scan)(FILE *fp, T *x), T (&table)[N], int &count, bool (*keep)(T x))
 {
 	FILE *fp = try_open_input("in.dat");
 	if (fp == NULL)
 		return 1;
 	T x;
-	while (scan(fp, &x) == 1) {
+	int items = 0, r;
+	while ((r = scan(fp, &x)) == 1) {
+		items++;
 		if (!keep(x))
 			continue;
-		if (count == 200) {
-			rest_not_read = true;
+		if (count == N) {
+			full_table_size = N;
 			break;
 		}
 		table[count++] = x;
 	}
+	if (r == 0)
+		item_not_a_number = items + 1;
 	fclose(fp);
 	return 0;
 }
 
-// After the normal output: when the table was full before the end of
-// in.dat, says so on standard error and exits with status 1.
-void stop_if_rest_not_read(const char *what);
+// After the normal output: when the reading of in.dat stopped before its
+// end, says where on standard error and ends with status 1.
+void stop_if_not_read_to_end(const char *what);
 
 extern int values[200];
 extern int total_count;

@@ -1,15 +1,68 @@
 #include "frame.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+
+// The reason the console output was first lost, when a flush failed.
+static int console_error;
+
+void flush_console()
+{
+	if (fflush(stdout) != 0 && console_error == 0)
+		console_error = errno;
+}
+
+void note(const char *file, const char *format, ...)
+{
+	flush_console();
+	fprintf(stderr, "%s: ", program_invocation_short_name);
+	if (file != NULL)
+		fprintf(stderr, "%s: ", file);
+	va_list ap;
+	va_start(ap, format);
+	vfprintf(stderr, format, ap);
+	va_end(ap);
+	fputc('\n', stderr);
+}
+
+int scan_typed(const char *format, ...)
+{
+	// Through a pipe the prompt would stay in the buffer while the program
+	// waits.
+	flush_console();
+	va_list ap;
+	va_start(ap, format);
+	int n = vscanf(format, ap);
+	va_end(ap);
+	return n;
+}
+
+// A stream whose error indicator was set by a write within printf or
+// fprintf may have lost that write's errno since; the reason is then the
+// plain fact.
+static const char *write_error(int err)
+{
+	return err != 0 ? strerror(err) : "write error";
+}
+
+void end_run(int status)
+{
+	flush_console();
+	if (ferror(stdout)) {
+		note("standard output", "%s", write_error(console_error));
+		status = 1;
+	}
+	exit(status);
+}
 
 FILE *open_input(const char *name)
 {
 	FILE *fp = try_open_input(name);
 	if (fp == NULL) {
-		fprintf(stderr, "%s: %s\n", name, strerror(errno));
-		exit(1);
+		note(name, "%s", strerror(errno));
+		end_run(1);
 	}
 	return fp;
 }
@@ -18,24 +71,34 @@ FILE *open_output(const char *name)
 {
 	FILE *fp = fopen(name, "w");
 	if (fp == NULL) {
-		fprintf(stderr, "%s: cannot create: %s\n", name, strerror(errno));
-		exit(1);
+		note(name, "cannot create: %s", strerror(errno));
+		end_run(1);
 	}
 	return fp;
+}
+
+void close_output(FILE *fp, const char *name)
+{
+	bool failed = ferror(fp) != 0;
+	errno = 0;
+	if (fclose(fp) != 0)
+		failed = true;
+	if (failed) {
+		note(name, "%s", write_error(errno));
+		end_run(1);
+	}
 }
 
 void stop_with_message(const char *message)
 {
 	fputs(message, stdout);
-	exit(1);
+	end_run(1);
 }
 
 void stop_input_not_read(const char *name, int limit, const char *what)
 {
-	fflush(stdout);
-	fprintf(stderr, "%s: only the first %d %s were read; the rest of the file was not\n",
-	    name, limit, what);
-	exit(1);
+	note(name, "only the first %d %s were read; the rest of the file was not", limit, what);
+	end_run(1);
 }
 
 // The primes up to 46340: every int has its least divisor, if it has one
@@ -122,7 +185,7 @@ void write_count_and_list(const int *a, int cnt)
 	fprintf(fp, "%d\n", cnt);
 	for (int i = 0; i < cnt; i++)
 		fprintf(fp, "%d\n", a[i]);
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 bool read_row(FILE *fp, char *row, int line_bytes)
@@ -144,5 +207,5 @@ void show_and_write_rows(const char *rows, int n, int row_bytes)
 		printf("%s\n", rows + i * row_bytes);
 		fprintf(fp, "%s\n", rows + i * row_bytes);
 	}
-	fclose(fp);
+	close_output(fp, "out.dat");
 }

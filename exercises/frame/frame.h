@@ -11,32 +11,57 @@
 
 #include <cstdio>
 
-// ---- files ---------------------------------------------------------------
+// ---- files and the end of a run ------------------------------------------
 
 // Opens an input file in text mode.  Returns NULL when it cannot be opened,
 // for the programs that test the open themselves.
 FILE *try_open_input(const char *name);
 
 // Opens an input file whose open the program does not test.  When it cannot
-// be opened the program says so on standard error and exits with status 1,
+// be opened the program says so on standard error and ends with status 1,
 // leaving out.dat as it was.
 FILE *open_input(const char *name);
 
 // Creates or truncates an output file (out.dat).  When that fails the
-// program says so on standard error and exits with status 1.
+// program says so on standard error and ends with status 1.
 FILE *open_output(const char *name);
 
+// Closes an output file opened by open_output.  When any write to it failed,
+// or the close itself does, the file is not what the program wrote: the
+// program says so on standard error and ends with status 1.
+void close_output(FILE *fp, const char *name);
+
+// A note on standard error, "<program>: <file>: <text>", or without the
+// file when file is NULL.  The console output so far is flushed first, so
+// that a log of both streams keeps the order in which things happened.
+void note(const char *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
+
+// Writes out the console output so far, as before a wait for typed input;
+// a failure is kept for end_run to report.
+void flush_console();
+
+// Shows the console output so far (a prompt), then reads typed input from
+// standard input with scanf's format.  Returns what scanf returns.
+int scan_typed(const char *format, ...) __attribute__((format(scanf, 1, 2)));
+
+// The end of every run, normal or not.  The console output is written out
+// here at the latest; when it could not be, the program says so on standard
+// error and ends with status 1 whatever status it was to end with.
+[[noreturn]] void end_run(int status);
+
 // The end of a program whose checked input file could not be opened: its
-// message goes to the console as it stands and the program exits with
+// message goes to the console as it stands and the program ends with
 // status 1 without touching out.dat.
 [[noreturn]] void stop_with_message(const char *message);
 
 // The end of a program that read only part of an input file because its
-// table was full: says so on standard error and exits with status 1.  Call it
+// table was full: says so on standard error and ends with status 1.  Call it
 // after the normal output has been written.
 [[noreturn]] void stop_input_not_read(const char *name, int limit, const char *what);
 
-// ---- digits and parity ---------------------------------------------------
+// ---- characters, digits and parity ---------------------------------------
+
+inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
 
 // The four digits of v by the exam's formulas.  No range check: a negative
 // v has digits of its own sign, v >= 10000 has a thousands digit above 9.

@@ -24,7 +24,7 @@ void write_two_ints_and_float(int first, int second, float pj)
 {
 	FILE *fp = open_output("out.dat");
 	fprintf(fp, "%d\n%d\n%6.2f\n", first, second, static_cast<double>(pj));
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 void run_echo_compute_print_write(void (*compute)(), const char *format, const int &first,

@@ -35,7 +35,7 @@ void write_count_two_means_variance(int count)
 {
 	FILE *fp = open_output("out.dat");
 	fprintf(fp, "%d\n%lf\n%lf\n%lf\n", count, ave1, ave2, totfc);
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 void read_or_stop()

@@ -57,7 +57,7 @@ void write_triples_with_key(int chosen_count, const char *label,
 		printf("%d,%d,%d %s=%lld\n", r.first, r.second, r.third, label, key(r));
 		fprintf(fp, "%d,%d,%d\n", r.first, r.second, r.third);
 	}
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 void run_read_compute_write_counted(int (*compute)(), void (*writer)(int chosen_count))

@@ -42,7 +42,7 @@ void write_sales_records()
 		fprintf(fp, "%s %s %4d %5d %10ld\n", r.code, r.name, r.price, r.quantity,
 		    static_cast<long>(r.amount));
 	}
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 void run_sales_sort(void (*sort)())

@@ -22,7 +22,7 @@ void write_count_and_two_averages()
 {
 	FILE *fp = open_output("out.dat");
 	fprintf(fp, "%d\n%7.2lf\n%7.2lf\n", cnt, pzj1, pzj2);
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 void run_then_print_split_averages(void (*compute)())

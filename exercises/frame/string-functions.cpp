@@ -3,6 +3,8 @@
 void read_typed_line(char *line, int size)
 {
 	int n = 0, c;
+	// The prompt must show before the program waits for the line.
+	flush_console();
 	while ((c = getchar()) != EOF && c != '\n') {
 		if (c == '\r') {
 			int next = getchar();
@@ -43,5 +45,5 @@ void convert_word_file(void (*convert)(char *s))
 		fprintf(out, "%s\n", word);
 	}
 	fclose(in);
-	fclose(out);
+	close_output(out, "out.dat");
 }

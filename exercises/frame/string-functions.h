@@ -4,10 +4,11 @@
 
 #include "frame.h"
 
-// Reads one typed line from standard input into line, without its line
-// break.  At most size - 1 characters are kept; the rest of the line is
-// read and dropped.  A CR before the line feed goes with the line break, as
-// in a text-mode console.  Input that ends before a line leaves "".
+// Shows the console output so far (the prompt), then reads one typed line
+// from standard input into line, without its line break.  At most size - 1
+// characters are kept; the rest of the line is read and dropped.  A CR
+// before the line feed goes with the line break, as in a text-mode console.
+// Input that ends before a line leaves "".
 void read_typed_line(char *line, int size);
 
 // The letter programs' driver: asks for a line, shows it before and after

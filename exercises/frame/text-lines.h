@@ -78,5 +78,4 @@ void cipher_lines(int k, bool (*keep)(int p, int val));
 
 inline bool is_upper(int c) { return c >= 'A' && c <= 'Z'; }
 inline bool is_lower(int c) { return c >= 'a' && c <= 'z'; }
-inline bool is_digit(int c) { return c >= '0' && c <= '9'; }
 inline bool is_letter(int c) { return is_upper(c) || is_lower(c); }

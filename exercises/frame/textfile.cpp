@@ -8,15 +8,13 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+// The cookie is the binary stream beneath, so that opening a file allocates
+// nothing of our own.
 namespace {
-
-struct TextFile {
-	FILE *raw;
-};
 
 ssize_t text_read(void *cookie, char *buf, size_t size)
 {
-	FILE *raw = static_cast<TextFile *>(cookie)->raw;
+	FILE *raw = static_cast<FILE *>(cookie);
 	size_t n = 0;
 	while (n < size) {
 		int c = getc(raw);
@@ -38,10 +36,7 @@ ssize_t text_read(void *cookie, char *buf, size_t size)
 
 int text_close(void *cookie)
 {
-	TextFile *tf = static_cast<TextFile *>(cookie);
-	int r = fclose(tf->raw);
-	delete tf;
-	return r;
+	return fclose(static_cast<FILE *>(cookie));
 }
 
 } // namespace
@@ -58,12 +53,9 @@ FILE *try_open_input(const char *name)
 		errno = EISDIR;
 		return NULL;
 	}
-	TextFile *tf = new TextFile{raw};
 	cookie_io_functions_t io = {text_read, NULL, NULL, text_close};
-	FILE *fp = fopencookie(tf, "r", io);
-	if (fp == NULL) {
+	FILE *fp = fopencookie(raw, "r", io);
+	if (fp == NULL)
 		fclose(raw);
-		delete tf;
-	}
 	return fp;
 }

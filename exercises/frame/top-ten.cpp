@@ -22,5 +22,5 @@ void print_and_write_top_ten()
 		printf("i=%d,%d\n", i + 1, top_ten[i]);
 		fprintf(fp, "%d\n", top_ten[i]);
 	}
-	fclose(fp);
+	close_output(fp, "out.dat");
 }

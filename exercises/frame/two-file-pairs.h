@@ -43,7 +43,7 @@ void write_values_until_end_mark(const T *merged)
 {
 	FILE *fp = open_output("out.dat");
 	list_until_end_mark(fp, merged);
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 // The driver: clear merged, read both files, compute, list merged on the

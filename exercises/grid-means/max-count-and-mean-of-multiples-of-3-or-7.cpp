@@ -30,4 +30,5 @@ int main()
 {
 	run_echo_compute_print_write(max_count_and_mean_of_multiples_of_3_or_7,
 	    "\n\nmax=%d,cnt=%d,pj= %6.2f\n", max, cnt, pj);
+	end_run(0);
 }

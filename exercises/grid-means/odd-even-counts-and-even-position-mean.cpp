@@ -16,4 +16,5 @@ static void run_odd_even_counts_and_even_position_mean()
 int main()
 {
 	run_odd_even_counts_and_even_position_mean();
+	end_run(0);
 }

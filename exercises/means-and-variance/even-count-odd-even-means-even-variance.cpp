@@ -15,4 +15,5 @@ int main()
 {
 	run_checked_print_stats(even_count_odd_even_means_even_variance,
 	    "EVEN=%d\nAVE1=%lf\nAVE2= %lf\nTOTFC=%lf\n", even);
+	end_run(0);
 }

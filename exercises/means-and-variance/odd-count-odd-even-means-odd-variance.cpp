@@ -20,4 +20,5 @@ static void run_odd_count_odd_even_means_odd_variance()
 int main()
 {
 	run_odd_count_odd_even_means_odd_variance();
+	end_run(0);
 }

@@ -21,7 +21,7 @@ static void write_two_counts_mean_variance()
 {
 	FILE *fp = open_output("out.dat");
 	fprintf(fp, "%d\n%d\n%lf\n%lf\n", odd, even, aver, totfc);
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 static void run_odd_even_counts_mean_and_variance()
@@ -35,4 +35,5 @@ static void run_odd_even_counts_mean_and_variance()
 int main()
 {
 	run_odd_even_counts_mean_and_variance();
+	end_run(0);
 }

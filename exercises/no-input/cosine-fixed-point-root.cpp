@@ -18,7 +18,7 @@ static void write_cosine_fixed_point_root()
 {
 	FILE *fp = open_output("out.dat");
 	fprintf(fp, "%f\n", cosine_fixed_point_root());
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 static void run_cosine_fixed_point_root()
@@ -31,4 +31,5 @@ static void run_cosine_fixed_point_root()
 int main()
 {
 	run_cosine_fixed_point_root();
+	end_run(0);
 }

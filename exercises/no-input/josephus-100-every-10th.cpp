@@ -39,7 +39,7 @@ static void write_josephus_100_every_10th()
 			fprintf(fp, "\n");
 		}
 	}
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 static void run_josephus_100_every_10th()
@@ -54,4 +54,5 @@ static void run_josephus_100_every_10th()
 int main()
 {
 	run_josephus_100_every_10th();
+	end_run(0);
 }

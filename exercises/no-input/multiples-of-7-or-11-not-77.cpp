@@ -24,7 +24,7 @@ static void write_multiples_of_7_or_11_not_77()
 	FILE *fp = open_output("out.dat");
 	multiples_of_7_or_11_not_77(multiples, &multiple_count);
 	put_multiples(fp, multiples, multiple_count);
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 static void run_multiples_of_7_or_11_not_77()
@@ -39,4 +39,5 @@ static void run_multiples_of_7_or_11_not_77()
 int main()
 {
 	run_multiples_of_7_or_11_not_77();
+	end_run(0);
 }

@@ -23,10 +23,11 @@ static void palindromes_with_palindromic_powers()
 			printf("m=%4ld,m*m=%6ld,m*m*m= %8ld\n", a, b, c);
 			fprintf(fp, "m=%4ld,m*m=%6ld, m*m*m=%8ld\n", a, b, c);
 		}
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 int main()
 {
 	palindromes_with_palindromic_powers();
+	end_run(0);
 }

@@ -27,7 +27,7 @@ static void write_recurrence_sum_thresholds()
 {
 	FILE *fp = open_output("out.dat");
 	fprintf(fp, "%d\n%d\n%d\n", n_for_threshold[0], n_for_threshold[1], n_for_threshold[2]);
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 static void run_recurrence_sum_thresholds()
@@ -41,4 +41,5 @@ static void run_recurrence_sum_thresholds()
 int main()
 {
 	run_recurrence_sum_thresholds();
+	end_run(0);
 }

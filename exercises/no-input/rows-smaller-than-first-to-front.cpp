@@ -36,7 +36,7 @@ static void write_rows_smaller_than_first_to_front(int matrix[][COLS])
 {
 	FILE *fp = open_output("out.dat");
 	put_rows(fp, matrix);
-	fclose(fp);
+	close_output(fp, "out.dat");
 }
 
 static void run_rows_smaller_than_first_to_front()
@@ -55,4 +55,5 @@ static void run_rows_smaller_than_first_to_front()
 int main()
 {
 	run_rows_smaller_than_first_to_front();
+	end_run(0);
 }

@@ -32,4 +32,5 @@ static void run_three_digit_squares_repeated_digit()
 int main()
 {
 	run_three_digit_squares_repeated_digit();
+	end_run(0);
 }

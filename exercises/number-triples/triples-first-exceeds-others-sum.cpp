@@ -26,4 +26,5 @@ int main()
 {
 	run_read_compute_write_counted(triples_first_exceeds_others_sum,
 	    write_triples_first_exceeds_others_sum);
+	end_run(0);
 }

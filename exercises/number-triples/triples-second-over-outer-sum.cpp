@@ -25,4 +25,5 @@ static void write_triples_with_sum(int chosen_count)
 int main()
 {
 	run_read_compute_write_counted(triples_second_over_outer_sum, write_triples_with_sum);
+	end_run(0);
 }

@@ -9,4 +9,5 @@ static void sales_sort_amount_asc_code_asc()
 int main()
 {
 	run_sales_sort(sales_sort_amount_asc_code_asc);
+	end_run(0);
 }

@@ -9,4 +9,5 @@ static void sales_sort_amount_desc_code_desc()
 int main()
 {
 	run_sales_sort(sales_sort_amount_desc_code_desc);
+	end_run(0);
 }

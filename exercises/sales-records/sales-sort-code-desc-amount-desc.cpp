@@ -9,4 +9,5 @@ static void sales_sort_code_desc_amount_desc()
 int main()
 {
 	run_sales_sort(sales_sort_code_desc_amount_desc);
+	end_run(0);
 }

@@ -9,4 +9,5 @@ static void sales_sort_name_asc_amount_asc()
 int main()
 {
 	run_sales_sort(sales_sort_name_asc_amount_asc);
+	end_run(0);
 }

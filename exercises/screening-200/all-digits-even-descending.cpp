@@ -16,4 +16,5 @@ static void all_digits_even_descending()
 int main()
 {
 	run_print_chosen_then_write(all_digits_even_descending);
+	end_run(0);
 }

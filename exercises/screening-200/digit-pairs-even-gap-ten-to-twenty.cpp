@@ -20,4 +20,5 @@ static void digit_pairs_even_gap_ten_to_twenty()
 int main()
 {
 	run_print_chosen_then_write(digit_pairs_even_gap_ten_to_twenty);
+	end_run(0);
 }

@@ -20,4 +20,5 @@ static void digit_pairs_mixed_parity_div17()
 int main()
 {
 	run_print_chosen_then_write(digit_pairs_mixed_parity_div17);
+	end_run(0);
 }

@@ -20,4 +20,5 @@ static void digit_pairs_odd_below_even()
 int main()
 {
 	run_print_chosen_then_write(digit_pairs_odd_below_even);
+	end_run(0);
 }

@@ -20,4 +20,5 @@ static void digit_pairs_odd_gap_up_to_ten()
 int main()
 {
 	run_print_chosen_then_write(digit_pairs_odd_gap_up_to_ten);
+	end_run(0);
 }

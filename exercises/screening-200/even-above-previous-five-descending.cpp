@@ -15,4 +15,5 @@ static void even_above_previous_five_descending()
 int main()
 {
 	run_print_chosen_then_write(even_above_previous_five_descending);
+	end_run(0);
 }

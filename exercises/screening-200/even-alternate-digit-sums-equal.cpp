@@ -17,4 +17,5 @@ static void even_alternate_digit_sums_equal()
 int main()
 {
 	run_print_chosen_then_write(even_alternate_digit_sums_equal);
+	end_run(0);
 }

@@ -15,4 +15,5 @@ static void even_below_next_five()
 int main()
 {
 	run_print_chosen_then_write(even_below_next_five);
+	end_run(0);
 }

@@ -20,4 +20,5 @@ static void even_digit_pairs_one_divisible_by_nine()
 int main()
 {
 	run_print_chosen_then_write(even_digit_pairs_one_divisible_by_nine);
+	end_run(0);
 }

@@ -17,4 +17,5 @@ static void even_nondecreasing_digits()
 int main()
 {
 	run_print_chosen_then_write(even_nondecreasing_digits);
+	end_run(0);
 }

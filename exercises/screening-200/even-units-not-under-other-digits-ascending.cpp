@@ -17,4 +17,5 @@ static void even_units_not_under_other_digits_ascending()
 int main()
 {
 	run_print_chosen_then_write(even_units_not_under_other_digits_ascending);
+	end_run(0);
 }

@@ -20,4 +20,5 @@ static void first_pair_larger_multiple_of_ten_second_odd()
 int main()
 {
 	run_print_chosen_then_write(first_pair_larger_multiple_of_ten_second_odd);
+	end_run(0);
 }

@@ -16,4 +16,5 @@ static void nonincreasing_digits_odd()
 int main()
 {
 	run_print_chosen_then_write(nonincreasing_digits_odd);
+	end_run(0);
 }

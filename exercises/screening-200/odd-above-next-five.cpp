@@ -15,4 +15,5 @@ static void odd_above_next_five()
 int main()
 {
 	run_print_chosen_then_write(odd_above_next_five);
+	end_run(0);
 }

@@ -20,4 +20,5 @@ static void odd_digit_pairs_one_divisible_by_five()
 int main()
 {
 	run_print_chosen_then_write(odd_digit_pairs_one_divisible_by_five);
+	end_run(0);
 }

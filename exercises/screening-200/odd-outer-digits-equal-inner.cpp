@@ -17,4 +17,5 @@ static void odd_outer_digits_equal_inner()
 int main()
 {
 	run_print_chosen_then_write(odd_outer_digits_equal_inner);
+	end_run(0);
 }

@@ -16,4 +16,5 @@ static void odd_seven_multiple_above_previous_five()
 int main()
 {
 	run_print_chosen_then_write(odd_seven_multiple_above_previous_five);
+	end_run(0);
 }

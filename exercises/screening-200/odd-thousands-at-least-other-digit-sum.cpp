@@ -17,4 +17,5 @@ static void odd_thousands_at_least_other_digit_sum()
 int main()
 {
 	run_print_chosen_then_write(odd_thousands_at_least_other_digit_sum);
+	end_run(0);
 }

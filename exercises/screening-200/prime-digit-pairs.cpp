@@ -20,4 +20,5 @@ static void prime_digit_pairs()
 int main()
 {
 	run_print_chosen_then_write(prime_digit_pairs);
+	end_run(0);
 }

@@ -16,4 +16,5 @@ static void outer_digits_equal_inner_ascending()
 int main()
 {
 	run_write_then_print_chosen(outer_digits_equal_inner_ascending);
+	end_run(0);
 }

@@ -15,4 +15,5 @@ static void primes_ascending()
 int main()
 {
 	run_write_then_print_chosen(primes_ascending);
+	end_run(0);
 }

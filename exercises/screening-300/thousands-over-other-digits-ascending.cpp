@@ -16,4 +16,5 @@ static void thousands_over_other_digits_ascending()
 int main()
 {
 	run_write_then_print_chosen(thousands_over_other_digits_ascending);
+	end_run(0);
 }

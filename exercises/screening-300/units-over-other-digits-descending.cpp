@@ -16,4 +16,5 @@ static void units_over_other_digits_descending()
 int main()
 {
 	run_write_then_print_chosen(units_over_other_digits_descending);
+	end_run(0);
 }

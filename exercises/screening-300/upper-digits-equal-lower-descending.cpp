@@ -16,4 +16,5 @@ static void upper_digits_equal_lower_descending()
 int main()
 {
 	run_write_then_print_chosen(upper_digits_equal_lower_descending);
+	end_run(0);
 }

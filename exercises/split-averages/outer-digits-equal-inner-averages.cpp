@@ -16,4 +16,5 @@ static void outer_digits_equal_inner_averages()
 int main()
 {
 	run_then_print_split_averages(outer_digits_equal_inner_averages);
+	end_run(0);
 }

@@ -15,4 +15,5 @@ static void prime_and_nonprime_averages()
 int main()
 {
 	run_then_print_split_averages(prime_and_nonprime_averages);
+	end_run(0);
 }

@@ -16,4 +16,5 @@ static void thousands_over_other_digits_averages()
 int main()
 {
 	run_then_print_split_averages(thousands_over_other_digits_averages);
+	end_run(0);
 }

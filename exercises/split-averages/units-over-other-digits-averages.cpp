@@ -16,4 +16,5 @@ static void units_over_other_digits_averages()
 int main()
 {
 	run_then_print_split_averages(units_over_other_digits_averages);
+	end_run(0);
 }

@@ -16,4 +16,5 @@ static void upper_digits_equal_lower_averages()
 int main()
 {
 	run_then_print_split_averages(upper_digits_equal_lower_averages);
+	end_run(0);
 }

@@ -44,7 +44,7 @@ static void count_substring_pairs_file()
 		fprintf(out, "%d\n", count_two_char_substring(str, sub));
 	}
 	fclose(in);
-	fclose(out);
+	close_output(out, "out.dat");
 }
 
 static void run_count_two_char_substring()
@@ -63,4 +63,5 @@ static void run_count_two_char_substring()
 int main()
 {
 	run_count_two_char_substring();
+	end_run(0);
 }

@@ -16,4 +16,5 @@ static void rotate_string_left_by_one(char *s)
 int main()
 {
 	run_string_convert(rotate_string_left_by_one);
+	end_run(0);
 }

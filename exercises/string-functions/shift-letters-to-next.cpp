@@ -16,4 +16,5 @@ static void shift_letters_to_next(char *s)
 int main()
 {
 	run_string_convert(shift_letters_to_next);
+	end_run(0);
 }

@@ -15,16 +15,14 @@ static bool listing_cut;
 static int k_primes_after_m(int m, int k, int *primes_found)
 {
 	if (k > MAX_PRIMES) {
-		fprintf(stderr, "k-primes-after-m: k = %d: only the first %d values are listed\n", k,
-		        MAX_PRIMES);
+		note(NULL, "k = %d: only the first %d values are listed", k, MAX_PRIMES);
 		listing_cut = true;
 		k = MAX_PRIMES;
 	}
 	int i = 0;
 	while (i < k) {
 		if (m == INT_MAX) {
-			fprintf(stderr, "k-primes-after-m: no value above %d fits in an int; %d of %d listed\n",
-			        INT_MAX, i, k);
+			note(NULL, "no value above %d fits in an int; %d of %d listed", INT_MAX, i, k);
 			listing_cut = true;
 			break;
 		}
@@ -54,7 +52,7 @@ static void evaluate_ten_input_pairs()
 		fprintf(out, "\n");
 	}
 	fclose(in);
-	fclose(out);
+	close_output(out, "out.dat");
 }
 
 static void run_console_demo_then_file_loop()
@@ -62,7 +60,7 @@ static void run_console_demo_then_file_loop()
 	int m = 0, k = 0, primes_found[MAX_PRIMES];
 
 	printf("\nPlease enter two integers:");
-	scanf("%d,%d", &m, &k);	// what is not read stays 0
+	scan_typed("%d,%d", &m, &k);	// what is not read stays 0
 	int listed = k_primes_after_m(m, k, primes_found);
 	for (m = 0; m < listed; m++)
 		printf("%d ", primes_found[m]);
@@ -73,5 +71,5 @@ static void run_console_demo_then_file_loop()
 int main()
 {
 	run_console_demo_then_file_loop();
-	return listing_cut ? 1 : 0;
+	end_run(listing_cut ? 1 : 0);
 }

@@ -27,7 +27,7 @@ static void evaluate_ten_inputs()
 		fprintf(out, "%lld\n", least_fibonacci_not_below(t));
 	}
 	fclose(in);
-	fclose(out);
+	close_output(out, "out.dat");
 }
 
 static void run_least_fibonacci_not_below()
@@ -40,4 +40,5 @@ static void run_least_fibonacci_not_below()
 int main()
 {
 	run_least_fibonacci_not_below();
+	end_run(0);
 }

@@ -45,7 +45,7 @@ static void evaluate_ten_inputs_checked()
 		fprintf(out, "%f\n", sqrt_sum_multiples_of_3_and_7(n));
 	}
 	fclose(in);
-	fclose(out);
+	close_output(out, "out.dat");
 }
 
 static void run_demo_then_file_loop()
@@ -57,4 +57,5 @@ static void run_demo_then_file_loop()
 int main()
 {
 	run_demo_then_file_loop();
+	end_run(0);
 }

@@ -28,4 +28,5 @@ static void add_next_char_then_reverse()
 int main()
 {
 	run_text_lines_with_open_check(add_next_char_then_reverse);
+	end_run(0);
 }

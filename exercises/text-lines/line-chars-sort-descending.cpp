@@ -15,4 +15,5 @@ static void line_chars_sort_descending()
 int main()
 {
 	run_text_lines_with_open_check(line_chars_sort_descending);
+	end_run(0);
 }

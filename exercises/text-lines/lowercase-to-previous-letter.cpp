@@ -18,4 +18,5 @@ static void lowercase_to_previous_letter()
 int main()
 {
 	run_text_lines_with_open_check(lowercase_to_previous_letter);
+	end_run(0);
 }

@@ -14,4 +14,5 @@ static void mul11_cipher_band_33_130()
 int main()
 {
 	run_text_lines_with_open_check(mul11_cipher_band_33_130);
+	end_run(0);
 }

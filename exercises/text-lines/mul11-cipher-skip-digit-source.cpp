@@ -14,4 +14,5 @@ static void mul11_cipher_skip_digit_source()
 int main()
 {
 	run_text_lines_with_open_check(mul11_cipher_skip_digit_source);
+	end_run(0);
 }

@@ -14,4 +14,5 @@ static void mul11_cipher_skip_lowercase_result()
 int main()
 {
 	run_text_lines_with_open_check(mul11_cipher_skip_lowercase_result);
+	end_run(0);
 }

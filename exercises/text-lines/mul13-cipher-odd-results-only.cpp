@@ -14,4 +14,5 @@ static void mul13_cipher_odd_results_only()
 int main()
 {
 	run_text_lines_with_open_check(mul13_cipher_odd_results_only);
+	end_run(0);
 }

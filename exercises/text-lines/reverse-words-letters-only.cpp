@@ -32,4 +32,5 @@ static void reverse_words_letters_only()
 int main()
 {
 	run_text_lines_with_open_check(reverse_words_letters_only);
+	end_run(0);
 }

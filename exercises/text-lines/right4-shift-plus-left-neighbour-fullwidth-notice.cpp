@@ -10,4 +10,5 @@ static void right4_shift_plus_left_neighbour_fullwidth_notice()
 int main()
 {
 	run_text_lines_with_open_check_fullwidth(right4_shift_plus_left_neighbour_fullwidth_notice);
+	end_run(0);
 }

@@ -10,4 +10,5 @@ static void right4_shift_plus_left_neighbour()
 int main()
 {
 	run_text_lines_with_open_check(right4_shift_plus_left_neighbour);
+	end_run(0);
 }

@@ -11,4 +11,5 @@ static void self_add_left4_band_33_to_100_fullwidth_notice()
 int main()
 {
 	run_text_lines_with_open_check_fullwidth(self_add_left4_band_33_to_100_fullwidth_notice);
+	end_run(0);
 }

@@ -10,4 +10,5 @@ static void self_add_left4_band_33_to_100()
 int main()
 {
 	run_text_lines_with_open_check(self_add_left4_band_33_to_100);
+	end_run(0);
 }

@@ -10,4 +10,5 @@ static void self_add_signed_right4_no_open_check()
 int main()
 {
 	run_read_compute_write(read_text_lines, self_add_signed_right4_no_open_check, write_text_lines);
+	end_run(0);
 }

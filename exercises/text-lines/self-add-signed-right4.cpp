@@ -9,4 +9,5 @@ static void self_add_signed_right4()
 int main()
 {
 	run_text_lines_with_open_check(self_add_signed_right4);
+	end_run(0);
 }

@@ -24,4 +24,5 @@ static void swap_around_letter_o()
 int main()
 {
 	run_text_lines_with_open_check(swap_around_letter_o);
+	end_run(0);
 }

@@ -17,4 +17,5 @@ int main()
 {
 	run_read_compute_write(read_200_ints_comma, last_three_digits_ascending_top_ten,
 	    print_and_write_top_ten);
+	end_run(0);
 }

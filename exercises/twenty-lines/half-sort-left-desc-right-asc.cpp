@@ -18,4 +18,5 @@ static void half_sort_left_desc_right_asc()
 int main()
 {
 	run_read_compute_write(read_twenty_lines, half_sort_left_desc_right_asc, write_twenty_lines);
+	end_run(0);
 }

@@ -16,4 +16,5 @@ static void left_half_asc_swap_halves()
 int main()
 {
 	run_read_compute_write(read_twenty_lines, left_half_asc_swap_halves, write_twenty_lines);
+	end_run(0);
 }

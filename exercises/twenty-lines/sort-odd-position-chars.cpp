@@ -21,4 +21,5 @@ static void sort_odd_position_chars()
 int main()
 {
 	run_read_compute_write(read_twenty_lines, sort_odd_position_chars, write_twenty_lines);
+	end_run(0);
 }

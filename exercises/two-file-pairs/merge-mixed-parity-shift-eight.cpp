@@ -21,4 +21,5 @@ int main()
 {
 	run_merge_print_write(first_values, second_values, merged_values,
 	    merge_mixed_parity_shift_eight);
+	end_run(0);
 }

@@ -31,4 +31,5 @@ int main()
 {
 	run_merge_print_write(first_values, second_values, merged_values,
 	    merge_odd_pairs_to_four_digits);
+	end_run(0);
 }

@@ -1,10 +1,12 @@
 // Every exercise program against hostile data: each run must end by itself
 // within a few seconds, not by a signal, and write nothing outside its
-// working directory.
+// working directory; when out.dat or the console cannot be written, it must
+// end with status 1.  And every program loads only the C library (and libm).
 #include "run_program.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -65,6 +67,7 @@ const std::vector<Hostile> &hostile_inputs()
 		             std::string("ab\0cd\n", 6)});
 		v.push_back({"lines without line ends", repeat("\r", 5000) + "9999", ""});
 		v.push_back({"out.dat is a folder", numbers, "abc\n", false, true});
+
 		v.push_back({"huge typed line", numbers, repeat("7,", 1 << 20)});
 		v.push_back({"binary typed input", numbers, garbage(100000, 3)});
 		return v;
@@ -106,10 +109,67 @@ TEST_P(Robustness, EndsCleanlyOnHostileInput)
 		RunResult r = run_program(program, work, h.typed, 5000);
 		EXPECT_TRUE(r.finished) << "did not end within 5 s";
 		EXPECT_FALSE(r.signalled) << "ended by a signal; stderr: " << r.err.substr(0, 2000);
+		if (h.out_is_folder) {
+			EXPECT_EQ(r.status, 1) << "out.dat was not created, yet the run ended as a success";
+		}
 		size_t entries = std::distance(fs::directory_iterator(box), fs::directory_iterator());
 		EXPECT_EQ(entries, 1u) << "wrote outside its working directory";
 		fs::remove_all(box);
 	}
+}
+
+// A disk or console that takes nothing fails every program that writes
+// something there; a program that writes nothing ends as it would anyway.
+TEST_P(Robustness, EndsWithOneWhenOutDatOrTheConsoleIsFull)
+{
+	fs::path program = fs::path(BIN_DIR) / GetParam();
+	fs::path work = make_temp_dir("robust");
+	// Odd and even numbers, and two files that differ, so that the pairing
+	// programs find pairs too.
+	write_file(work / "in.dat", "1235 5678,9013\r\n3456,7891 2468\r\n");
+	fs::copy_file(work / "in.dat", work / "in1.dat");
+	write_file(work / "in2.dat", "4321 8765,2109\r\n6543,1987 8642\r\n");
+	RunResult shown = run_program(program, work, "abc\n", 5000);
+	fs::path out = work / "out.dat";
+	bool writes_out = fs::exists(out) && fs::file_size(out) > 0;
+	fs::remove(out);
+	fs::create_symlink("/dev/full", out);
+
+	RunResult disk = run_program(program, work, "abc\n", 5000);
+	if (writes_out) {
+		EXPECT_EQ(disk.status, 1) << "out.dat was cut, yet the run ended as a success";
+		EXPECT_NE(disk.err.find(GetParam() + ": out.dat: No space left on device\n"), std::string::npos)
+		    << disk.err;
+	} else {
+		EXPECT_EQ(disk.status, shown.status);
+	}
+	fs::remove(out);
+
+	RunResult console = run_program(program, work, "abc\n", 5000, "/dev/full");
+	if (!shown.out.empty()) {
+		EXPECT_EQ(console.status, 1) << "the console output was lost, yet the run ended as a success";
+		EXPECT_NE(console.err.find(GetParam() + ": standard output: "), std::string::npos) << console.err;
+	} else {
+		EXPECT_EQ(console.status, shown.status);
+	}
+	fs::remove_all(work);
+}
+
+// The programs start as plain C programs: the C++ runtime is not loaded.
+TEST_P(Robustness, LoadsNoCppRuntime)
+{
+	std::string command = "ldd " + (fs::path(BIN_DIR) / GetParam()).string();
+	FILE *p = popen(command.c_str(), "r");
+	ASSERT_NE(p, nullptr);
+	std::string libs;
+	char buf[4096];
+	for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
+		libs.append(buf, n);
+	ASSERT_EQ(pclose(p), 0) << libs;
+	if (libs.find("libasan") != std::string::npos || libs.find("libubsan") != std::string::npos)
+		GTEST_SKIP() << "the sanitizer runtime loads the C++ runtime itself";
+	EXPECT_EQ(libs.find("libstdc++"), std::string::npos) << libs;
+	EXPECT_EQ(libs.find("libgcc_s"), std::string::npos) << libs;
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Robustness, testing::ValuesIn(programs()),

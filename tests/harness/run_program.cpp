@@ -61,7 +61,7 @@ std::string to_gbk(const std::string &utf8)
 }
 
 RunResult run_program(const fs::path &program, const fs::path &dir, const std::string &stdin_bytes,
-                      int timeout_ms)
+                      int timeout_ms, const char *console)
 {
 	TempDir io_dir("run-io");
 	const fs::path &io = io_dir.path();
@@ -73,7 +73,8 @@ RunResult run_program(const fs::path &program, const fs::path &dir, const std::s
 		throw std::runtime_error("fork failed");
 	if (pid == 0) {
 		int in = open((io / "stdin").c_str(), O_RDONLY);
-		int out = open((io / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+		int out = console != nullptr ? open(console, O_WRONLY)
+		                             : open((io / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 		int err = open((io / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 		if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0)
 			_exit(127);
@@ -103,7 +104,8 @@ RunResult run_program(const fs::path &program, const fs::path &dir, const std::s
 		r.signalled = WIFSIGNALED(status);
 		r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 	}
-	r.out = read_file(io / "stdout");
+	if (console == nullptr)
+		r.out = read_file(io / "stdout");
 	r.err = read_file(io / "stderr");
 	return r;
 }

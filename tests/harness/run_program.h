@@ -14,9 +14,11 @@ struct RunResult {
 };
 
 // Runs program in dir with stdin_bytes as its standard input, killing it
-// after timeout_ms.
+// after timeout_ms.  With console, standard output goes to that file (such
+// as /dev/full) instead of being captured.
 RunResult run_program(const std::filesystem::path &program, const std::filesystem::path &dir,
-                      const std::string &stdin_bytes, int timeout_ms);
+                      const std::string &stdin_bytes, int timeout_ms,
+                      const char *console = nullptr);
 
 std::string read_file(const std::filesystem::path &p);
 void write_file(const std::filesystem::path &p, const std::string &bytes);

@@ -1,0 +1,255 @@
+// How a run ends when something goes wrong: a write to out.dat or to the
+// console that fails, reading that stops before the end of in.dat, and the
+// order of the console output and the notes on standard error.
+#include "frame.h"
+#include "run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+// The console texts below are compiled to code page 936 as the programs'
+// are, so they compare with the programs' bytes as they stand.
+
+namespace {
+
+// A working directory of its own for each test, removed afterwards.
+class InTempDir : public testing::Test {
+protected:
+	void SetUp() override { dir = make_temp_dir("failures"); }
+	void TearDown() override { fs::remove_all(dir); }
+	fs::path dir;
+};
+
+using FullDisk = InTempDir;
+
+// Every way the frame writes out.dat, on a disk that takes nothing: each
+// ends the program with status 1 and one note naming the file.
+TEST_F(FullDisk, EveryWriterEndsWithOneAndANote)
+{
+	static const char rows[2][8] = {"ab", "cd"};
+	static const int list[3] = {1, 2, 3};
+	struct {
+		const char *name;
+		void (*write)();
+	} writers[] = {
+	    {"count and list", [] { write_count_and_list(list, 3); }},
+	    {"rows", [] { show_and_write_rows(rows[0], 2, sizeof rows[0]); }},
+	    // More than a stdio buffer: the write fails before the close.
+	    {"long output",
+	     [] {
+		     FILE *fp = open_output("out.dat");
+		     for (int i = 0; i < 100000; i++)
+			     fprintf(fp, "%d\n", i);
+		     close_output(fp, "out.dat");
+	     }},
+	};
+	fs::create_symlink("/dev/full", dir / "out.dat");
+	for (auto &w : writers) {
+		SCOPED_TRACE(w.name);
+		EXPECT_EXIT(
+		    {
+			    if (chdir(dir.c_str()) == 0)
+				    w.write();
+			    end_run(0);
+		    },
+		    testing::ExitedWithCode(1), "^failures_test: out\\.dat: No space left on device\n$");
+	}
+}
+
+TEST(Console, FullDiskEndsTheRunWithOneAndANote)
+{
+	EXPECT_EXIT(
+	    {
+		    if (freopen("/dev/full", "w", stdout) != NULL)
+			    printf("text that cannot be written\n");
+		    end_run(0);
+	    },
+	    testing::ExitedWithCode(1), "^failures_test: standard output: No space left on device\n$");
+	// A console that takes everything: the status asked for stands.
+	EXPECT_EXIT(
+	    {
+		    printf("shown\n");
+		    end_run(3);
+	    },
+	    testing::ExitedWithCode(3), "^$");
+}
+
+// Starts program in dir with both output streams on one pipe, as a log
+// taken with 2>&1, and its standard input on another pipe that stays open
+// and empty until the caller closes it.
+class Spawned {
+public:
+	Spawned(const std::string &program, const fs::path &dir)
+	{
+		int in[2], out[2];
+		if (pipe(in) != 0 || pipe(out) != 0)
+			throw std::runtime_error("pipe failed");
+		pid = fork();
+		if (pid == 0) {
+			dup2(in[0], 0);
+			dup2(out[1], 1);
+			dup2(out[1], 2);
+			close(in[1]);
+			close(out[0]);
+			if (chdir(dir.c_str()) == 0)
+				execl((fs::path(BIN_DIR) / program).c_str(), program.c_str(), (char *)NULL);
+			_exit(127);
+		}
+		close(in[0]);
+		close(out[1]);
+		typed = in[1];
+		log = out[0];
+	}
+
+	~Spawned()
+	{
+		close_input();
+		close(log);
+		if (pid > 0)
+			waitpid(pid, NULL, 0);
+	}
+
+	// What the program has written within timeout_ms, or until it has
+	// written want bytes.
+	std::string read_log(size_t want, int timeout_ms)
+	{
+		std::string s;
+		pollfd p = {log, POLLIN, 0};
+		while (s.size() < want && poll(&p, 1, timeout_ms) == 1) {
+			char buf[4096];
+			ssize_t n = read(log, buf, sizeof buf);
+			if (n <= 0)
+				break;
+			s.append(buf, static_cast<size_t>(n));
+		}
+		return s;
+	}
+
+	void close_input()
+	{
+		if (typed >= 0)
+			close(typed);
+		typed = -1;
+	}
+
+	// The whole log to the end, and the exit status.
+	std::pair<std::string, int> finish()
+	{
+		close_input();
+		std::string s = read_log(SIZE_MAX, 10000);
+		int status = 0;
+		waitpid(pid, &status, 0);
+		pid = -1;
+		return {s, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+	}
+
+private:
+	pid_t pid = -1;
+	int typed = -1;
+	int log = -1;
+};
+
+using Prompt = InTempDir;
+
+// Through a pipe the console is fully buffered: the prompt must still show
+// while the program waits for the typed line.
+TEST_F(Prompt, ShowsBeforeAnythingIsTyped)
+{
+	struct {
+		const char *program, *prompt;
+	} table[] = {
+	    {"shift-letters-to-next", "Enter a string:"},
+	    {"rotate-string-left-by-one", "Enter a string:"},
+	    {"count-two-char-substring", "输入原字符串:"},
+	    {"k-primes-after-m", "\nPlease enter two integers:"},
+	};
+	for (auto t : table) {
+		SCOPED_TRACE(t.program);
+		std::string prompt = t.prompt;
+		Spawned p(t.program, dir);
+		EXPECT_EQ(p.read_log(prompt.size(), 5000), prompt);
+		p.finish();
+	}
+}
+
+using Log = InTempDir;
+
+// A log of both streams keeps the order in which the program wrote them:
+// the console output first, then the note that follows it.
+TEST_F(Log, NotesComeAfterTheConsoleOutputBeforeThem)
+{
+	struct {
+		const char *program;
+		std::string in_dat;     // none when empty
+		std::string log;
+		std::string out_dat;    // none expected when empty
+	} table[] = {
+	    // Reading stops at the x: the two numbers before it are the
+	    // results, then the note says where it stopped.
+	    {"odd-digit-sum-count-and-mean", "12,34,x,56,\r\n",
+	     "文件in.dat中共有正整数=2个\n符合条件的正整数的个数=2个\n平均值=23.00\n"
+	     "odd-digit-sum-count-and-mean: in.dat: item 3 is not a number; the rest of the "
+	     "file was not read\n",
+	     "2\n2\n23.00\n"},
+	    {"real-numbers-integer-and-fraction-sums", "1.5,-2,2.5,,7,",
+	     "文件in.dat中共有实数2个\n平均值=2.00\n整数部分值之和=3.00\n小数部分值之和=1.00\n"
+	     "real-numbers-integer-and-fraction-sums: in.dat: item 4 is not a number; the rest "
+	     "of the file was not read\n",
+	     "2\n2.00\n3.00\n1.00\n"},
+	    // The prompt was printed before in.dat was found missing.
+	    {"k-primes-after-m", "", "\nPlease enter two integers:\nk-primes-after-m: in.dat: No such file or directory\n",
+	     ""},
+	};
+	for (auto t : table) {
+		SCOPED_TRACE(t.program);
+		fs::remove(dir / "out.dat");
+		fs::remove(dir / "in.dat");
+		if (!t.in_dat.empty())
+			write_file(dir / "in.dat", t.in_dat);
+		auto [log, status] = Spawned(t.program, dir).finish();
+		EXPECT_EQ(log, t.log);
+		EXPECT_EQ(status, 1);
+		if (t.out_dat.empty())
+			EXPECT_FALSE(fs::exists(dir / "out.dat"));
+		else
+			EXPECT_EQ(read_file(dir / "out.dat"), t.out_dat);
+	}
+}
+
+using RealNumbers = InTempDir;
+
+// The text of a number has no length limit.  Past the digits a float's
+// rounding can depend on, only whether one of them is not 0 counts:
+// 16777217 lies halfway between the floats 16777216 and 16777218 and rounds
+// to the even one, anything above it to 16777218.
+TEST_F(RealNumbers, TextOfAnyLengthReadsAsItsValue)
+{
+	std::string zeros(600, '0');
+	struct {
+		std::string in_dat, out_dat;
+	} table[] = {
+	    {zeros + "1.5," + "2.5,", "2\n2.00\n3.00\n1.00\n"},
+	    {"16777217." + zeros + ",", "1\n16777216.00\n16777216.00\n0.00\n"},
+	    {"16777217." + zeros + "1,", "1\n16777218.00\n16777218.00\n0.00\n"},
+	    {"0." + zeros + "25e601,", "1\n2.50\n2.00\n0.50\n"},
+	    {"-0." + zeros + "1,3,", "1\n3.00\n3.00\n0.00\n"},
+	};
+	for (auto &t : table) {
+		SCOPED_TRACE(t.in_dat.substr(0, 20));
+		write_file(dir / "in.dat", t.in_dat);
+		RunResult r = run_program(fs::path(BIN_DIR) / "real-numbers-integer-and-fraction-sums", dir,
+		                          "", 10000);
+		EXPECT_EQ(r.status, 0);
+		EXPECT_EQ(r.err, "");
+		EXPECT_EQ(read_file(dir / "out.dat"), t.out_dat);
+	}
+}
+
+} // namespace
