@@ -152,6 +152,20 @@ int is_prime_half(int m)
 	return has_no_divisor_from_two(m);
 }
 
+bool read_line(char *buf, int size, FILE *fp)
+{
+	return fgets(buf, size, fp) != NULL;
+}
+
+bool scan_file(FILE *fp, const char *format, ...)
+{
+	va_list ap;
+	va_start(ap, format);
+	int n = vfscanf(fp, format, ap);
+	va_end(ap);
+	return n > 0;
+}
+
 bool IntScanner::next(int &v)
 {
 	if (!ended && fscanf(fp, format, &v) != 1)

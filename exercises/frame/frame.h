@@ -123,6 +123,13 @@ int is_prime_half(int m);
 
 // ---- shared readers and drivers ------------------------------------------
 
+// fgets and fscanf for the reads whose failure an exercise lets pass: at
+// the end of the file the buffers keep what they held, and the program goes
+// on with that.  Each returns what the C library's call returns, turned
+// into whether it read anything.
+bool read_line(char *buf, int size, FILE *fp);
+bool scan_file(FILE *fp, const char *format, ...) __attribute__((format(scanf, 2, 3)));
+
 // Reads integers from fp, one formatted read ("%d" or "%d,") each.  The
 // first read that stores nothing ends the reading for good: every later
 // read would stop at the same text, except after a lone sign, which the C

@@ -24,7 +24,7 @@ void read_sales_records()
 	for (int i = 0; i < 100; i++) {
 		SalesRecord &r = sales_records[i];
 		// At the end of the file line keeps the last line read.
-		fgets(line, sizeof line, fp);
+		read_line(line, sizeof line, fp);
 		memcpy(r.code, line, 4);
 		memcpy(r.name, line + 4, 10);
 		r.price = field_value(line, 14, 4);

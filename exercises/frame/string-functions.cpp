@@ -40,7 +40,7 @@ void convert_word_file(void (*convert)(char *s))
 		// A word longer than the buffer is cut: its rest is skipped, so
 		// that it does not come back as the next word.  A failed read
 		// leaves the previous word in place, as the exercise has it.
-		fscanf(in, "%80s%*[^ \t\n\v\f\r]", word);
+		scan_file(in, "%80s%*[^ \t\n\v\f\r]", word);
 		convert(word);
 		fprintf(out, "%s\n", word);
 	}

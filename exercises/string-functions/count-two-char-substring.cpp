@@ -33,8 +33,8 @@ static void count_substring_pairs_file()
 	FILE *in = open_input("in.dat");
 	FILE *out = open_output("out.dat");
 	for (int i = 0; i < 5; i++) {
-		fgets(str, 80, in);
-		fgets(sub, 10, in);
+		read_line(str, 80, in);
+		read_line(sub, 10, in);
 		// A last line that ends the file may end in 0x1A, the end-of-file
 		// mark (Ctrl-Z) that DOS editors put after a text, in place of a
 		// line feed: neither is part of the substring.
