@@ -1,6 +1,9 @@
 // frmMain as designed.  Positions and sizes are twips, 15 to a pixel.
 #include "layout.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace launcher {
 
 namespace {
@@ -10,9 +13,19 @@ std::u16string blanks(int n)
 	return std::u16string(n, u' ');
 }
 
-std::u16string quoted(const char16_t *name)
+// The pieces one after another.  Each is appended at the end: nothing is
+// inserted in front of a string.
+std::u16string joined(std::initializer_list<std::u16string_view> pieces)
 {
-	return u"\"" + std::u16string(name) + u"\"";
+	std::u16string text;
+	for (std::u16string_view piece : pieces)
+		text += piece;
+	return text;
+}
+
+std::u16string quoted(std::u16string_view name)
+{
+	return joined({u"\"", name, u"\""});
 }
 
 FormDesign build()
@@ -23,19 +36,19 @@ FormDesign build()
 	using C = Control;
 	using K = Kind;
 
-	std::u16string paragraph1 = blanks(4) + u"一、" + quoted(u"日常练习系统") + u"包含：" +
-	    blanks(32) + u"（1）笔试系统：提供笔试练习的实战环境和训练机会，是考试复习笔试的良好工具；" +
-	    blanks(38) + u"（2）上机系统：模拟正式考试系统基本环境，题量充足、自动组卷和自动评分等；" +
-	    blanks(40) + u"（3）辅助功能：主要功能是方便读者使用本软件。";
-	std::u16string paragraph2 = blanks(4) + u"二、" + quoted(u"考试模拟系统") +
-	    u"提供与正式考试系统基本相同环境，模拟逼真、题量充足，自动组卷和评分等功能。";
-	std::u16string paragraph3 = blanks(4) + u"三、" + quoted(u"全套历年真卷") +
-	    u"汇编自2005年以来全部历年试卷，可方便阅读、打印。";
-	std::u16string paragraph4 = blanks(4) + u"四、" + quoted(u"音、视频课堂") +
-	    u"由各科名师针对考试要点视频点评，供考生有针对性地学习上机操作。";
+	const std::u16string paragraph1 = joined({blanks(4), u"一、", quoted(u"日常练习系统"), u"包含：",
+	    blanks(32), u"（1）笔试系统：提供笔试练习的实战环境和训练机会，是考试复习笔试的良好工具；",
+	    blanks(38), u"（2）上机系统：模拟正式考试系统基本环境，题量充足、自动组卷和自动评分等；",
+	    blanks(40), u"（3）辅助功能：主要功能是方便读者使用本软件。"});
+	const std::u16string paragraph2 = joined({blanks(4), u"二、", quoted(u"考试模拟系统"),
+	    u"提供与正式考试系统基本相同环境，模拟逼真、题量充足，自动组卷和评分等功能。"});
+	const std::u16string paragraph3 = joined({blanks(4), u"三、", quoted(u"全套历年真卷"),
+	    u"汇编自2005年以来全部历年试卷，可方便阅读、打印。"});
+	const std::u16string paragraph4 = joined({blanks(4), u"四、", quoted(u"音、视频课堂"),
+	    u"由各科名师针对考试要点视频点评，供考生有针对性地学习上机操作。"});
 	// The maker's help lines; the address and number are placeholders.
-	std::u16string help1 = blanks(4) + u"1.在线帮助：www.arvenstart.example";
-	std::u16string help2 = blanks(4) + u"2.读者服务电话：000-0000-0000";
+	const std::u16string help1 = joined({blanks(4), u"1.在线帮助：www.arvenstart.example"});
+	const std::u16string help2 = joined({blanks(4), u"2.读者服务电话：000-0000-0000"});
 
 	return FormDesign{
 	    u"Qendrix等考系列软件K27", 9000, 6750, "Background.jpg", "Setup.ico",
