@@ -73,7 +73,7 @@ struct PictureData;
 // A picture loaded from a file.  The form only hands it on to SetPicture.
 struct Picture {
 	std::u16string path;	// as the form asked for it
-	std::shared_ptr<const PictureData> data;
+	std::shared_ptr<const PictureData> data;	// none: no picture
 };
 
 class Platform {
