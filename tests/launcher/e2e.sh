@@ -68,9 +68,14 @@ geometry
 [ "$WIDTH x $HEIGHT" = "600 x 450" ] || fail "size $WIDTH x $HEIGHT"
 [ "$X,$Y" = "212,159" ] || fail "not centred: at $X,$Y"
 
-# The captions are drawn dark: a package caption, a description paragraph,
-# the help heading.
-shoot dark
+# Once the window is drawn (the C button shows its normal face on a spot
+# clear of the caption), its captions are dark: a package caption, a
+# description paragraph, the help heading.
+hover=$(pixel "$folder/image/AN42.gif" 6 5)
+normal=$(pixel "$folder/image/AN41.gif" 6 5)
+[ "$hover" != "$normal" ] || fail "the hover and normal faces look alike"
+drawn() { shoot dark; [ "$(pixel "$work/dark.png" $((X + 30)) $((Y + 125)))" = "$normal" ]; }
+wait_for drawn || fail "the window is not drawn"
 for box in 60x18+120+123 281x67+300+183 300x15+304+365; do
 	IFS=x+ read -r w h x y <<<"$box"
 	darkest=$(convert "$work/dark.png" -crop "${w}x$h+$((X + x))+$((Y + y))" +repage \
@@ -85,10 +90,7 @@ xdotool mousemove $((X + 360)) $((Y + 70)) mouseup 1
 dragged() { geometry; [ "$X,$Y" = "272,209" ]; }
 wait_for dragged || fail "the drag moved the window to $X,$Y"
 
-# Over the C button: its hover face, checked on a spot clear of the caption.
-hover=$(pixel "$folder/image/AN42.gif" 6 5)
-normal=$(pixel "$folder/image/AN41.gif" 6 5)
-[ "$hover" != "$normal" ] || fail "the hover and normal faces look alike"
+# Over the C button: its hover face.
 xdotool mousemove $((X + 30)) $((Y + 125))
 hover_shown() {
 	shoot screenshot
