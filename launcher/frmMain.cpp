@@ -1,10 +1,12 @@
 // The handlers of frmMain.
 //
 // Every run-time file lies in the image folder beside the launcher: its path
-// is the launcher's folder joined as it stands with "\image\<name>", asked
-// for afresh and read afresh at each use.  No handler traps a failure; the
-// platform reports it and ends the launcher (raise_event).
+// is the launcher's folder joined as it stands with the file's fixed name
+// (image_files.h), asked for afresh and read afresh at each use.  No handler
+// traps a failure; the platform reports it and ends the launcher
+// (raise_event).
 #include "frmMain.h"
+#include "image_files.h"
 
 namespace launcher {
 
@@ -43,13 +45,13 @@ void frmMain::Form_MouseDown(int16_t, int16_t, float, float Y)
 void frmMain::Form_MouseMove(int16_t, int16_t, float, float)
 {
 	if (HoverFlag == 1) {
-		show(Control::PicCCAN, 0, u"\\image\\AN41.gif");
-		show(Control::PicACAN, 0, u"\\image\\AN41.gif");
-		show(Control::PicWLAN, 0, u"\\image\\AN41.gif");
+		show(Control::PicCCAN, 0, image::AN41);
+		show(Control::PicACAN, 0, image::AN41);
+		show(Control::PicWLAN, 0, image::AN41);
 		HoverFlag = 0;
 	}
-	show(Control::Image1, -1, u"\\image\\MainMin1.jpg");
-	show(Control::QuitPic, -1, u"\\image\\MainMax1.jpg");
+	show(Control::Image1, -1, image::MainMin1);
+	show(Control::QuitPic, -1, image::MainMax1);
 }
 
 // ---- the title images ---------------------------------------------------
@@ -61,17 +63,17 @@ void frmMain::Image1_Click()
 
 void frmMain::Image1_MouseDown(int16_t, int16_t, float, float)
 {
-	show(Control::Image1, -1, u"\\image\\MainMin3.jpg");
+	show(Control::Image1, -1, image::MainMin3);
 }
 
 void frmMain::Image1_MouseMove(int16_t, int16_t, float, float)
 {
-	show(Control::Image1, -1, u"\\image\\MainMin2.jpg");
+	show(Control::Image1, -1, image::MainMin2);
 }
 
 void frmMain::Image1_MouseUp(int16_t, int16_t, float, float)
 {
-	show(Control::Image1, -1, u"\\image\\MainMin1.jpg");
+	show(Control::Image1, -1, image::MainMin1);
 }
 
 void frmMain::QuitPic_Click()
@@ -81,19 +83,19 @@ void frmMain::QuitPic_Click()
 
 void frmMain::QuitPic_MouseDown(int16_t, int16_t, float, float)
 {
-	show(Control::QuitPic, -1, u"\\image\\MainMax3.jpg");
+	show(Control::QuitPic, -1, image::MainMax3);
 	HoverFlag = 1;
 }
 
 void frmMain::QuitPic_MouseMove(int16_t, int16_t, float, float)
 {
-	show(Control::QuitPic, -1, u"\\image\\MainMax2.jpg");
+	show(Control::QuitPic, -1, image::MainMax2);
 	HoverFlag = 1;
 }
 
 void frmMain::QuitPic_MouseUp(int16_t, int16_t, float, float)
 {
-	show(Control::QuitPic, -1, u"\\image\\MainMax1.jpg");
+	show(Control::QuitPic, -1, image::MainMax1);
 	HoverFlag = 1;
 }
 
@@ -101,50 +103,50 @@ void frmMain::QuitPic_MouseUp(int16_t, int16_t, float, float)
 
 void frmMain::PicCCAN_MouseDown(int16_t Index, int16_t, int16_t, float, float)
 {
-	show(Control::PicCCAN, Index, u"\\image\\AN43.gif");
+	show(Control::PicCCAN, Index, image::AN43);
 }
 
 void frmMain::PicCCAN_MouseMove(int16_t Index, int16_t, int16_t, float, float)
 {
-	show(Control::PicCCAN, Index, u"\\image\\AN42.gif");
+	show(Control::PicCCAN, Index, image::AN42);
 	HoverFlag = 1;
 }
 
 void frmMain::PicCCAN_MouseUp(int16_t Index, int16_t, int16_t, float, float)
 {
-	show(Control::PicCCAN, Index, u"\\image\\AN41.gif");
+	show(Control::PicCCAN, Index, image::AN41);
 }
 
 void frmMain::PicACAN_MouseDown(int16_t Index, int16_t, int16_t, float, float)
 {
-	show(Control::PicACAN, Index, u"\\image\\AN43.gif");
+	show(Control::PicACAN, Index, image::AN43);
 }
 
 void frmMain::PicACAN_MouseMove(int16_t Index, int16_t, int16_t, float, float)
 {
-	show(Control::PicACAN, Index, u"\\image\\AN42.gif");
+	show(Control::PicACAN, Index, image::AN42);
 	HoverFlag = 1;
 }
 
 void frmMain::PicACAN_MouseUp(int16_t Index, int16_t, int16_t, float, float)
 {
-	show(Control::PicACAN, Index, u"\\image\\AN41.gif");
+	show(Control::PicACAN, Index, image::AN41);
 }
 
 void frmMain::PicWLAN_MouseDown(int16_t Index, int16_t, int16_t, float, float)
 {
-	show(Control::PicWLAN, Index, u"\\image\\AN43.gif");
+	show(Control::PicWLAN, Index, image::AN43);
 }
 
 void frmMain::PicWLAN_MouseMove(int16_t Index, int16_t, int16_t, float, float)
 {
-	show(Control::PicWLAN, Index, u"\\image\\AN42.gif");
+	show(Control::PicWLAN, Index, image::AN42);
 	HoverFlag = 1;
 }
 
 void frmMain::PicWLAN_MouseUp(int16_t Index, int16_t, int16_t, float, float)
 {
-	show(Control::PicWLAN, Index, u"\\image\\AN41.gif");
+	show(Control::PicWLAN, Index, image::AN41);
 }
 
 // ---- the install action -------------------------------------------------
@@ -158,12 +160,12 @@ void frmMain::install(const char16_t *installer)
 	p.End();
 }
 
-void frmMain::PicCCAN_Click(int16_t) { install(u"\\image\\PKGSETB.DLL"); }
-void frmMain::LabCCEJ_Click(int16_t) { install(u"\\image\\PKGSETB.DLL"); }
-void frmMain::PicACAN_Click(int16_t) { install(u"\\image\\PKGSETA.DLL"); }
-void frmMain::LabACEJ_Click(int16_t) { install(u"\\image\\PKGSETA.DLL"); }
-void frmMain::PicWLAN_Click(int16_t) { install(u"\\image\\PKGSETC.DLL"); }
-void frmMain::LabWLSJ_Click(int16_t) { install(u"\\image\\PKGSETC.DLL"); }
+void frmMain::PicCCAN_Click(int16_t) { install(image::PKGSETB); }
+void frmMain::LabCCEJ_Click(int16_t) { install(image::PKGSETB); }
+void frmMain::PicACAN_Click(int16_t) { install(image::PKGSETA); }
+void frmMain::LabACEJ_Click(int16_t) { install(image::PKGSETA); }
+void frmMain::PicWLAN_Click(int16_t) { install(image::PKGSETC); }
+void frmMain::LabWLSJ_Click(int16_t) { install(image::PKGSETC); }
 
 // ---- binding of events to handlers --------------------------------------
 

@@ -25,7 +25,6 @@ struct ControlDesign {
 	std::u16string caption;	// labels
 	FontDesign font;
 	bool autosize = false;	// a label sized to its caption on one line
-	bool black = false;	// text colour set to black, else the default
 	const char *picture = nullptr;	// design-time picture of an image
 };
 

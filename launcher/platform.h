@@ -2,8 +2,10 @@
 //
 // The form (frmMain.cpp) knows only this interface: the Qt implementation
 // (qt/) gives it a real window, the tests a recording fake.  Texts are UTF-16
-// as the form keeps them; paths use '\' as the separator and the platform
-// maps it to '/' where it opens or starts a file.
+// as the form keeps them.  A path is the launcher's folder as AppPath gives
+// it, followed by a fixed name written with '\' ("\image\AN41.gif"): where
+// the platform opens or starts the file it maps the fixed name's separators
+// to '/' and leaves the folder as it stands.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +32,8 @@ enum : int16_t { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum : int16_t { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
 // Message box styles and answers, window states, show states.
-enum : int16_t { vbOKOnly = 0, vbCritical = 16, vbInformation = 64 };
+enum : int16_t { vbOKOnly = 0, vbCritical = 16, vbQuestion = 32, vbExclamation = 48,
+	vbInformation = 64 };
 enum : int16_t { vbOK = 1 };
 enum : int16_t { vbNormal = 0, vbMinimized = 1 };
 enum : int16_t { vbMinimizedFocus = 2 };
@@ -64,11 +67,13 @@ public:
 	std::u16string text;
 };
 
-// A picture loaded from a file.  The form only hands it on to SetPicture;
-// what it holds belongs to the platform.
+// A decoded picture: each platform defines it as its own.
+struct PictureData;
+
+// A picture loaded from a file.  The form only hands it on to SetPicture.
 struct Picture {
 	std::u16string path;	// as the form asked for it
-	std::shared_ptr<const void> data;	// the platform's own
+	std::shared_ptr<const PictureData> data;	// none: no picture
 };
 
 class Platform {
@@ -92,13 +97,16 @@ public:
 	    const std::u16string &title) = 0;
 	// Starts a program file as a process of its own, the path as it stands
 	// and no arguments, without waiting.  Returns its process id; throws
-	// Failure when it cannot be started.
+	// Failure when it cannot be started.  A window_style is what the program
+	// is asked to show itself as; a platform without show states starts it
+	// in its normal state.
 	virtual double Shell(const std::u16string &path, int16_t window_style) = 0;
 	// Ends the launcher at once.
 	virtual void End() = 0;
 
-	// user32: together they let the system move the window with the pointer
-	// until the button is released.
+	// user32: together they let the window move with the pointer until the
+	// button is released.  SendMessageA may return at once and let the move
+	// go on in the event loop.
 	virtual int32_t ReleaseCapture() = 0;
 	virtual intptr_t SendMessageA(HWND window, uint32_t message, uintptr_t wparam,
 	    intptr_t lparam) = 0;

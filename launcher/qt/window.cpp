@@ -1,41 +1,29 @@
 #include "window.h"
 
-#include <QEventLoop>
-#include <QFile>
+#include <QCursor>
+#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImageReader>
-#include <QMessageBox>
+#include <QIcon>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QTextLayout>
-#include <QWindow>
 
-#include <fontconfig/fontconfig.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <initializer_list>
 #include <utility>
-#include <spawn.h>
-
-extern char **environ;
 
 namespace launcher {
 
 namespace {
 
+// The labels' text.  The form was drawn where control text is black, and
+// its background picture is light: a theme's text colour (near white on a
+// dark scheme) would all but vanish on it, so every label is drawn black
+// whatever the theme.
+const QColor label_text(Qt::black);
+
 QString qstr(const std::u16string &s)
 {
 	return QString::fromStdU16String(s);
-}
-
-// The form's paths use '\' as the separator.
-QString native_path(const std::u16string &path)
-{
-	return qstr(path).replace(u'\\', u'/');
 }
 
 QFont font_of(const FontDesign &font, const FontDesign &fallback)
@@ -83,18 +71,7 @@ int16_t shift_of(Qt::KeyboardModifiers m)
 
 } // namespace
 
-void load_font_rules()
-{
-	QFile rules(QStringLiteral(":/fonts/Setup-fonts.conf"));
-	if (!rules.open(QIODevice::ReadOnly))
-		return;
-	QByteArray text = rules.readAll();
-	FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
-	    reinterpret_cast<const FcChar8 *>(text.constData()), FcTrue);
-}
-
-Window::Window(const FormDesign &design, const QString &app_dir, std::function<void()> end)
-    : app_dir(app_dir), end(std::move(end))
+Window::Window(const FormDesign &design)
 {
 	setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 	setWindowTitle(qstr(design.caption));
@@ -105,6 +82,9 @@ Window::Window(const FormDesign &design, const QString &app_dir, std::function<v
 	setAttribute(Qt::WA_OpaquePaintEvent);
 	background = design_picture(design.background);
 
+	// The package captions size themselves to their caption in the font
+	// that stands in for the one they name (load_font_rules), so their
+	// boxes are that font's extents, not the design's.
 	for (const ControlDesign &c : design.controls) {
 		Item item{&c, QRect(pixels(c.left), pixels(c.top), pixels(c.width), pixels(c.height)), {}, {}};
 		if (c.kind == Kind::Image) {
@@ -121,15 +101,40 @@ Window::Window(const FormDesign &design, const QString &app_dir, std::function<v
 	}
 }
 
-void Window::start(EventSink &sink)
+void Window::on_event(std::function<void(const EventArgs &)> h)
 {
-	form = &sink;
-	raise_event(*this, *form, EventArgs{Control::Form, Event::Load});
-	if (ended)
-		return;
+	handler = std::move(h);
+}
+
+// The pointer may rest over the window from the moment it appears: where it
+// is now is where it was last seen.
+void Window::show_centred()
+{
+	pointer = QCursor::pos();
 	QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
 	move(screen.center() - rect().center());
 	show();
+}
+
+bool Window::set_picture(Control image, int16_t index, const QImage &picture)
+{
+	for (Item &item : items) {
+		if (item.design->id != image)
+			continue;
+		if (item.design->index != index)
+			return false;
+		item.picture = picture;
+		item.box.setSize(picture.size());
+		update();
+		return true;
+	}
+	return false;
+}
+
+void Window::end()
+{
+	ended = true;
+	hide();
 }
 
 // ---- drawing ------------------------------------------------------------
@@ -138,13 +143,12 @@ void Window::paintEvent(QPaintEvent *)
 {
 	QPainter painter(this);
 	painter.drawImage(0, 0, background);
+	painter.setPen(label_text);
 	for (auto it = items.rbegin(); it != items.rend(); ++it) {
-		if (it->design->kind == Kind::Image) {
+		if (it->design->kind == Kind::Image)
 			painter.drawImage(it->box.topLeft(), it->picture);
-			continue;
-		}
-		painter.setPen(it->design->black ? QColor(Qt::black) : palette().color(QPalette::WindowText));
-		draw_label(painter, *it);
+		else
+			draw_label(painter, *it);
 	}
 }
 
@@ -190,7 +194,7 @@ const Window::Item *Window::hit(QPoint pos) const
 // in twips from the control's corner.
 void Window::raise(const Item *target, Event event, const QMouseEvent *e)
 {
-	if (ended || !form)
+	if (ended || !handler)
 		return;
 	QPointF at = e->position();
 	EventArgs args{Control::Form, event};
@@ -203,12 +207,14 @@ void Window::raise(const Item *target, Event event, const QMouseEvent *e)
 	args.shift = shift_of(e->modifiers());
 	args.x = static_cast<float>(at.x() * twips_per_pixel);
 	args.y = static_cast<float>(at.y() * twips_per_pixel);
-	raise_event(*this, *form, args);
+	handler(args);
 }
 
 void Window::mousePressEvent(QMouseEvent *e)
 {
-	last_press = e->globalPosition().toPoint();
+	pointer = e->globalPosition().toPoint();
+	if (moving)
+		return;	// a move takes no other press
 	if (!captured && !form_captured) {
 		captured = hit(e->position().toPoint());
 		form_captured = !captured;
@@ -216,13 +222,21 @@ void Window::mousePressEvent(QMouseEvent *e)
 	raise(captured, Event::MouseDown, e);
 }
 
+// Only motion of the pointer is a move.  Qt also makes one up where the
+// pointer rests: before a press when the pointer has lain over the window
+// since it appeared, and when a window appears under it.  Those raise
+// nothing.
 void Window::mouseMoveEvent(QMouseEvent *e)
 {
+	const QPoint at = e->globalPosition().toPoint();
+	if (at == pointer)
+		return;
+	pointer = at;
 	if (moving) {
 		if (e->buttons() == Qt::NoButton)
 			moving = false;	// the release went elsewhere
 		else
-			move(move_origin + e->globalPosition().toPoint() - move_pointer);
+			move(move_origin + at - move_pointer);
 		return;
 	}
 	if (e->buttons() == Qt::NoButton) {
@@ -233,16 +247,18 @@ void Window::mouseMoveEvent(QMouseEvent *e)
 	raise(held ? captured : hit(e->position().toPoint()), Event::MouseMove, e);
 }
 
-// The release goes where the press went; a left click on one control raises
-// its Click after the MouseUp.
+// The release goes where the press went.  A Click is the left button
+// released over the control it was pressed on: it follows that control's
+// MouseUp.
 void Window::mouseReleaseEvent(QMouseEvent *e)
 {
+	pointer = e->globalPosition().toPoint();
 	if (moving) {
-		moving = false;
+		moving = e->buttons() != Qt::NoButton;
 		return;
 	}
 	if (!captured && !form_captured)
-		return;	// ReleaseCapture ended the press
+		return;	// release_capture ended the press
 	const Item *target = captured;
 	if (e->buttons() == Qt::NoButton) {
 		captured = nullptr;
@@ -253,134 +269,20 @@ void Window::mouseReleaseEvent(QMouseEvent *e)
 		raise(target, Event::Click, e);
 }
 
-// ---- platform services ----------------------------------------------------
-
-std::u16string Window::AppPath()
-{
-	QString dir = app_dir;
-	while (dir.size() > 1 && dir.endsWith(u'/'))
-		dir.chop(1);
-	return dir.toStdU16String();
-}
-
-Picture Window::LoadPicture(const std::u16string &path)
-{
-	QImageReader reader(native_path(path));
-	reader.setDecideFormatFromContent(true);
-	auto image = std::make_shared<QImage>(reader.read());
-	if (image->isNull())
-		throw Failure(u"不能加载图片 " + path + u"：" + reader.errorString().toStdU16String());
-	return Picture{path, image};
-}
-
-void Window::SetPicture(Control image, int16_t index, const Picture &picture)
-{
-	for (Item &item : items) {
-		if (item.design->id != image)
-			continue;
-		if (item.design->index != index)
-			break;
-		item.picture = *std::static_pointer_cast<const QImage>(picture.data);
-		item.box.setSize(item.picture.size());
-		update();
-		return;
-	}
-	throw Failure(u"控件数组元素不存在：" + QString::number(index).toStdU16String());
-}
-
-float Window::ScaleHeight()
-{
-	return static_cast<float>(height() * twips_per_pixel);
-}
-
-HWND Window::hWnd()
-{
-	return static_cast<HWND>(winId());
-}
-
-void Window::SetWindowState(int16_t state)
-{
-	if (state == vbMinimized)
-		showMinimized();
-	else
-		showNormal();
-}
-
-int16_t Window::MsgBox(const std::u16string &prompt, int16_t buttons, const std::u16string &title)
-{
-	QMessageBox::Icon icon = QMessageBox::NoIcon;
-	switch (buttons & 0x70) {
-	case vbCritical: icon = QMessageBox::Critical; break;
-	case 32: icon = QMessageBox::Question; break;
-	case 48: icon = QMessageBox::Warning; break;
-	case vbInformation: icon = QMessageBox::Information; break;
-	}
-	QMessageBox box(icon, qstr(title), qstr(prompt), QMessageBox::Ok, isVisible() ? this : nullptr);
-	box.setTextFormat(Qt::PlainText);
-	box.setWindowModality(Qt::ApplicationModal);
-	box.exec();
-	return vbOK;
-}
-
-// The path names the program whatever its folder holds: it is the one
-// argument vector entry, and no shell sees it.
-double Window::Shell(const std::u16string &path, int16_t)
-{
-	QByteArray file = QFile::encodeName(native_path(path));
-	char *argv[] = {file.data(), nullptr};
-	posix_spawnattr_t attr;
-	posix_spawnattr_init(&attr);
-	posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
-	pid_t pid = 0;
-	int error = posix_spawn(&pid, file.constData(), nullptr, &attr, argv, environ);
-	posix_spawnattr_destroy(&attr);
-	if (error != 0)
-		throw Failure(u"不能启动程序 " + path + u"：" +
-		    QString::fromLocal8Bit(std::strerror(error)).toStdU16String());
-	return pid;
-}
-
-void Window::End()
-{
-	ended = true;
-	hide();
-	if (end) {
-		end();
-		return;
-	}
-	std::fflush(nullptr);
-	std::_Exit(0);
-}
-
-int32_t Window::ReleaseCapture()
+void Window::release_capture()
 {
 	captured = nullptr;
 	form_captured = false;
-	return 1;
 }
 
-// A press on a title bar: the window follows the pointer until the button
-// is released.  On X11, startSystemMove can report success and still do
-// nothing, so there the window moves itself.
-intptr_t Window::SendMessageA(HWND window, uint32_t message, uintptr_t wparam, intptr_t)
-{
-	if (window != hWnd() || message != WM_NCLBUTTONDOWN || wparam != HTCAPTION)
-		return 0;
-	if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-	    windowHandle()->startSystemMove())
-		return 0;
-	move_with_pointer();
-	return 0;
-}
-
+// Moved in the ordinary flow of mouse events, as Qt's frameless window
+// examples move theirs: the offset is taken at the press, each motion moves
+// the window, the release ends the move.  The caller returns at once.
 void Window::move_with_pointer()
 {
 	moving = true;
 	move_origin = pos();
-	move_pointer = last_press;
-	QEventLoop loop;
-	while (moving && !ended && isVisible())
-		loop.processEvents(QEventLoop::WaitForMoreEvents);
+	move_pointer = pointer;
 }
 
 } // namespace launcher

@@ -1,5 +1,6 @@
-// The window platform on Qt Widgets: one borderless window that draws the
-// form's windowless controls itself and raises their events on the form.
+// The launcher's window on Qt Widgets: one borderless widget that draws the
+// form's windowless controls itself and raises their mouse events.  The
+// platform services the form calls are QtPlatform's (qt_platform.h).
 #pragma once
 
 #include "layout.h"
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
-#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -18,33 +18,25 @@
 
 namespace launcher {
 
-// Maps the form's font names to a CJK font this machine has (fontconfig
-// rule compiled into the program).  Call before the application starts.
-void load_font_rules();
-
-class Window final : public QWidget, public Platform {
+class Window final : public QWidget {
 public:
-	// app_dir is what AppPath reports; end is how the launcher ends (at
-	// once, by default).
-	Window(const FormDesign &design, const QString &app_dir,
-	    std::function<void()> end = {});
+	explicit Window(const FormDesign &design);
 
-	// Raises Load on the form and shows the window centred on the screen.
-	void start(EventSink &form);
-
-	std::u16string AppPath() override;
-	Picture LoadPicture(const std::u16string &path) override;
-	void SetPicture(Control image, int16_t index, const Picture &picture) override;
-	float ScaleHeight() override;
-	HWND hWnd() override;
-	void SetWindowState(int16_t state) override;
-	int16_t MsgBox(const std::u16string &prompt, int16_t buttons,
-	    const std::u16string &title) override;
-	double Shell(const std::u16string &path, int16_t window_style) override;
-	void End() override;
-	int32_t ReleaseCapture() override;
-	intptr_t SendMessageA(HWND window, uint32_t message, uintptr_t wparam,
-	    intptr_t lparam) override;
+	// Where the events of the window and its controls go.
+	void on_event(std::function<void(const EventArgs &)> handler);
+	// Shows the window centred on the screen.
+	void show_centred();
+	// Shows a picture in an element of an image control, at the picture's
+	// own size; false when the control has no such element.
+	bool set_picture(Control image, int16_t index, const QImage &picture);
+	// The press going on no longer captures the mouse: its moves and its
+	// release go where the pointer is, or nowhere.
+	void release_capture();
+	// The window follows the pointer from the press going on until the
+	// button is released.
+	void move_with_pointer();
+	// Hides the window; it raises no further event.
+	void end();
 
 protected:
 	void paintEvent(QPaintEvent *) override;
@@ -62,22 +54,19 @@ private:
 
 	std::vector<Item> items;	// front to back
 	QImage background;
-	QString app_dir;
-	std::function<void()> end;
-	EventSink *form = nullptr;
+	std::function<void(const EventArgs &)> handler;
 	bool ended = false;
 
 	const Item *captured = nullptr;	// takes the mouse from a press on
 	bool form_captured = false;	// ... to the release
+	QPoint pointer;			// global, where it was last seen
 	bool moving = false;		// the window follows the pointer
 	QPoint move_origin;		// window position and pointer at the
 	QPoint move_pointer;		// start of the move
-	QPoint last_press;		// global, of the last press
 
 	void draw_label(QPainter &painter, const Item &item);
 	const Item *hit(QPoint pos) const;
 	void raise(const Item *target, Event event, const QMouseEvent *e);
-	void move_with_pointer();
 };
 
 } // namespace launcher

@@ -46,8 +46,10 @@ Picture FakePlatform::LoadPicture(const std::u16string &path)
 
 void FakePlatform::SetPicture(Control image, int16_t index, const Picture &picture)
 {
-	std::string element = index < 0 ? "" : "(" + std::to_string(index) + ")";
-	log.push_back("Picture " + name_of(image) + element + " " + utf8(picture.path));
+	std::string entry = "Picture " + name_of(image);
+	if (index >= 0)
+		entry.append("(").append(std::to_string(index)).append(")");
+	log.push_back(entry.append(" ").append(utf8(picture.path)));
 }
 
 void FakePlatform::SetWindowState(int16_t state)

@@ -189,18 +189,6 @@ TEST_F(Form, PressInTheTopBandDragsTheWindow)
 	}
 }
 
-TEST_F(Form, NoticeText)
-{
-	EXPECT_EQ(std::u16string(notice_title), u"软件使用提示");
-	EXPECT_EQ(std::u16string(notice_text),
-	    u"如果您机器上没有安装“.NET FrameWork2.0”，请安装\n"
-	    u"（安装光盘Res文件夹下的“dotnetfxcn.exe”即可），\n"
-	    u"否则不能正常运行模拟软件！");
-	std::u16string text = notice_text;
-	EXPECT_EQ(std::count(text.begin(), text.end(), u'\n'), 2);
-	EXPECT_EQ(text.find(u'\r'), std::u16string::npos);
-}
-
 // Each button and its caption: the notice, its package's installer
 // minimised, the end; whatever index the click carries.
 TEST_F(Form, ClickStartsThePackagesInstaller)

@@ -1,11 +1,13 @@
 // The real window on Qt's offscreen platform: mouse events change what is
 // drawn, and a click on a caption runs the install action.
 #include "frmMain.h"
+#include "qt_platform.h"
 #include "window.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -26,7 +28,7 @@ using namespace launcher;
 
 namespace {
 
-const QString art = QStringLiteral(ART_DIR);
+const QString image_dir = QStringLiteral(IMAGE_DIR);
 
 struct Box {
 	QMessageBox::Icon icon;
@@ -46,29 +48,42 @@ protected:
 	std::vector<Box> boxes;	// message boxes shown, each closed with Enter
 	QTimer answer;
 	std::unique_ptr<Window> window;
+	std::unique_ptr<QtPlatform> platform;
 	std::unique_ptr<frmMain> form;
 
 	void SetUp() override
 	{
-		// A folder with a blank and Chinese characters in its name.
-		app = tmp.path() + QStringLiteral("/等考 光盘");
+		// A folder with a blank, Chinese characters and a backslash in its
+		// name, holding the image folder as the build lays it out, with
+		// installers that record how they were started.
+		app = tmp.path() + QStringLiteral("/等考 光盘\\K27");
 		marker = tmp.path() + QStringLiteral("/installer-ran");
 		ASSERT_TRUE(QDir().mkpath(app + "/image"));
-		for (const char *file : {"AN41.gif", "AN42.gif", "AN43.gif", "MainMin1.jpg", "MainMin2.jpg",
-		         "MainMin3.jpg", "MainMax1.jpg", "MainMax2.jpg", "MainMax3.jpg"})
-			ASSERT_TRUE(QFile::copy(art + "/" + file, app + "/image/" + file));
-		for (const char *name : {"PKGSETA.DLL", "PKGSETB.DLL", "PKGSETC.DLL"})
+		for (const QString &file : QDir(image_dir).entryList(QDir::Files))
+			ASSERT_TRUE(QFile::copy(image_dir + "/" + file, app + "/image/" + file));
+		for (const QString &name : QDir(app + "/image").entryList({QStringLiteral("*.DLL")}))
 			write_installer(name, true);
 
 		QObject::connect(&answer, &QTimer::timeout, [this] { answer_box(); });
 		answer.start(10);
-		window = std::make_unique<Window>(frmMain_design(), app, [this] { ended = true; });
-		form = std::make_unique<frmMain>(*window);
-		window->start(*form);
+		open(QPoint(0, 0));	// the pointer off the window
+	}
+
+	// Starts the launcher anew, the pointer resting at a global position.
+	void open(QPoint pointer)
+	{
+		form.reset();
+		platform.reset();
+		window.reset();
+		QCursor::setPos(pointer);
+		window = std::make_unique<Window>(frmMain_design());
+		platform = std::make_unique<QtPlatform>(*window, app, [this] { ended = true; });
+		form = std::make_unique<frmMain>(*platform);
+		platform->start(*form);
 	}
 
 	// A test installer: records the path it was started by.
-	void write_installer(const char *name, bool executable)
+	void write_installer(const QString &name, bool executable)
 	{
 		QFile f(app + "/image/" + name);
 		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -106,11 +121,26 @@ protected:
 	// Does the window show the picture file at this spot?
 	bool shows(QPoint at, const char *file, QPoint corner)
 	{
-		QImage picture(art + "/" + file);
+		QImage picture(image_dir + "/" + file);
 		QImage shot = window->grab().toImage();
 		return shot.pixelColor(at).rgb() == picture.pixelColor(at - corner).rgb();
 	}
 	bool button_shows(const char *file) { return shows(c_button, file, {24, 120}); }
+
+	// A press at a spot, then a move of the pointer by (40, 30) and the
+	// release there: how far the window moved.
+	QPoint drag(QPoint from)
+	{
+		QPoint global = window->mapToGlobal(from) + QPoint(40, 30);
+		QApplication::postEvent(window.get(), new QMouseEvent(QEvent::MouseMove, from,
+		    global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
+		QApplication::postEvent(window.get(), new QMouseEvent(QEvent::MouseButtonRelease, from,
+		    global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+		QPoint before = window->pos();
+		mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+		QApplication::processEvents();
+		return window->pos() - before;
+	}
 
 	QByteArray installer_ran()
 	{
@@ -136,8 +166,8 @@ TEST_F(RealWindow, IsTheDesignedBorderlessWindowCentred)
 	QList<QSize> icon = window->windowIcon().availableSizes();
 	std::sort(icon.begin(), icon.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
 	EXPECT_EQ(icon, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {256, 256}}));
-	EXPECT_EQ(window->ScaleHeight(), 6750.0f);
-	EXPECT_EQ(window->AppPath(), app.toStdU16String());
+	EXPECT_EQ(platform->ScaleHeight(), 6750.0f);
+	EXPECT_EQ(platform->AppPath(), app.toStdU16String());
 	// Design-time pictures, before any run-time file is read.
 	EXPECT_TRUE(button_shows("AN41.gif"));
 	EXPECT_TRUE(shows(minimise, "MainMin1.jpg", {540, 4}));
@@ -160,7 +190,7 @@ TEST_F(RealWindow, ButtonFacesFollowTheMouse)
 	EXPECT_TRUE(button_shows("AN41.gif"));
 
 	// The caption lies in front of the button and keeps its face.
-	move(c_button);
+	move(c_button + QPoint(1, 0));
 	move(c_caption);
 	EXPECT_TRUE(button_shows("AN42.gif"));
 	move(background);
@@ -217,9 +247,11 @@ TEST_F(RealWindow, ClickOnCaptionShowsNoticeStartsInstallerAndEnds)
 	EXPECT_TRUE(button_shows("AN41.gif"));
 }
 
+// A missing picture is missing, also beside a file of its name with a
+// picture suffix added.
 TEST_F(RealWindow, MissingPictureIsReportedThenEnds)
 {
-	QFile::remove(app + "/image/AN42.gif");
+	ASSERT_TRUE(QFile::rename(app + "/image/AN42.gif", app + "/image/AN42.gif.gif"));
 	move(c_button);
 	ASSERT_EQ(boxes.size(), 1u);
 	EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
@@ -246,21 +278,50 @@ TEST_F(RealWindow, InstallerThatCannotStartIsReportedThenEnds)
 // release; a press below it or on a title image does not move it.
 TEST_F(RealWindow, DragsByTheTopBand)
 {
-	auto drag = [this](QPoint from) {
-		QPoint global = window->mapToGlobal(from) + QPoint(40, 30);
-		QApplication::postEvent(window.get(), new QMouseEvent(QEvent::MouseMove, from,
-		    global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier));
-		QApplication::postEvent(window.get(), new QMouseEvent(QEvent::MouseButtonRelease, from,
-		    global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
-		QPoint before = window->pos();
-		mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-		QApplication::processEvents();
-		return window->pos() - before;
-	};
 	EXPECT_EQ(drag({300, 44}), QPoint(40, 30));
 	EXPECT_EQ(drag({300, 45}), QPoint(0, 0));
 	EXPECT_EQ(drag(minimise), QPoint(0, 0));
 	EXPECT_TRUE(boxes.empty());
+}
+
+// The pointer rests over the window from the moment it appears, and the
+// image folder is gone.  The move Qt makes up where the pointer rests,
+// before the first press, is no motion and reads no file: a press in the
+// top band drags the window, a press below it does nothing.
+TEST_F(RealWindow, FirstPressWithoutMotionReadsNoFile)
+{
+	ASSERT_TRUE(QDir(app + "/image").removeRecursively());
+	const QPoint corner = window->mapToGlobal(QPoint(0, 0));
+	const QPoint band(300, 20);
+
+	open(corner + band);
+	move(band);
+	EXPECT_EQ(drag(band), QPoint(40, 30));
+
+	open(corner + background);
+	move(background);
+	click(background);
+	EXPECT_TRUE(boxes.empty());
+	EXPECT_FALSE(ended);
+}
+
+// Every label is drawn black, also where the theme's text colour is near
+// white, as on a dark colour scheme: on the light background picture the
+// captions stay readable.  The boxes of a package caption, a description
+// paragraph and the help heading hold dark pixels.
+TEST_F(RealWindow, LabelsStayBlackOnADarkScheme)
+{
+	QPalette dark = window->palette();
+	dark.setColor(QPalette::WindowText, QColor(239, 240, 241));
+	window->setPalette(dark);
+	const QImage shot = window->grab().toImage();
+	for (QRect box : {QRect(120, 123, 60, 18), QRect(300, 183, 281, 67), QRect(304, 365, 300, 15)}) {
+		int darkest = 255;
+		for (int y = box.top(); y <= box.bottom(); ++y)
+			for (int x = box.left(); x <= box.right(); ++x)
+				darkest = std::min(darkest, qGray(shot.pixel(x, y)));
+		EXPECT_LT(darkest, 64) << "caption at " << box.x() << "," << box.y();
+	}
 }
 
 int main(int argc, char **argv)
