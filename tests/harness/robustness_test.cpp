@@ -79,11 +79,8 @@ const std::vector<Hostile> &hostile_inputs()
 // working directory.
 fs::path data_file(const Hostile &h)
 {
-	static struct Cache {
-		fs::path dir = make_temp_dir("robust-data");
-		~Cache() { fs::remove_all(dir); }
-	} cache;
-	fs::path f = cache.dir / h.name;
+	static TempDir cache("robust-data");
+	fs::path f = cache.path() / h.name;
 	if (!fs::exists(f))
 		write_file(f, h.data);
 	return f;
@@ -97,7 +94,8 @@ TEST_P(Robustness, EndsCleanlyOnHostileInput)
 	for (const Hostile &h : hostile_inputs()) {
 		SCOPED_TRACE(h.name);
 		// The program runs in box/work; box must hold nothing else afterwards.
-		fs::path box = make_temp_dir("robust");
+		TempDir box_dir("robust");
+		const fs::path &box = box_dir.path();
 		fs::path work = box / "work";
 		fs::create_directory(work);
 		if (!h.no_input)
@@ -114,7 +112,6 @@ TEST_P(Robustness, EndsCleanlyOnHostileInput)
 		}
 		size_t entries = std::distance(fs::directory_iterator(box), fs::directory_iterator());
 		EXPECT_EQ(entries, 1u) << "wrote outside its working directory";
-		fs::remove_all(box);
 	}
 }
 
@@ -123,7 +120,8 @@ TEST_P(Robustness, EndsCleanlyOnHostileInput)
 TEST_P(Robustness, EndsWithOneWhenOutDatOrTheConsoleIsFull)
 {
 	fs::path program = fs::path(BIN_DIR) / GetParam();
-	fs::path work = make_temp_dir("robust");
+	TempDir work_dir("robust");
+	const fs::path &work = work_dir.path();
 	// Odd and even numbers, and two files that differ, so that the pairing
 	// programs find pairs too.
 	write_file(work / "in.dat", "1235 5678,9013\r\n3456,7891 2468\r\n");
@@ -152,7 +150,6 @@ TEST_P(Robustness, EndsWithOneWhenOutDatOrTheConsoleIsFull)
 	} else {
 		EXPECT_EQ(console.status, shown.status);
 	}
-	fs::remove_all(work);
 }
 
 // The programs start as plain C programs: the C++ runtime is not loaded.

@@ -22,9 +22,8 @@ namespace {
 // A working directory of its own for each test, removed afterwards.
 class InTempDir : public testing::Test {
 protected:
-	void SetUp() override { dir = make_temp_dir("failures"); }
-	void TearDown() override { fs::remove_all(dir); }
-	fs::path dir;
+	TempDir work{"failures"};
+	const fs::path dir = work.path();
 };
 
 using FullDisk = InTempDir;

@@ -159,15 +159,11 @@ protected:
 	void SetUp() override
 	{
 		old_ = fs::current_path();
-		dir_ = make_temp_dir("frame");
-		fs::current_path(dir_);
+		fs::current_path(dir_.path());
 	}
-	void TearDown() override
-	{
-		fs::current_path(old_);
-		fs::remove_all(dir_);
-	}
-	fs::path old_, dir_;
+	void TearDown() override { fs::current_path(old_); }
+	fs::path old_;
+	TempDir dir_{"frame"};
 };
 
 using ReadComma = InWorkDir;
