@@ -101,44 +101,23 @@ void stop_input_not_read(const char *name, int limit, const char *what)
 	end_run(1);
 }
 
-// The primes up to 46340: every int has its least divisor, if it has one
-// besides itself, among them (46340 * 46340 < 2^31 - 1 < 46341 * 46341).
-// They are sieved once, on the first test.
-enum { SMALL_PRIME_LIMIT = 46340, SMALL_PRIMES = 4792 };
-static int small_primes[SMALL_PRIMES];
-static int small_prime_count;
-
-static void find_small_primes()
-{
-	static bool composite[SMALL_PRIME_LIMIT + 1];
-	for (int p = 2; p <= SMALL_PRIME_LIMIT && small_prime_count < SMALL_PRIMES; p++) {
-		if (composite[p])
-			continue;
-		small_primes[small_prime_count++] = p;
-		for (int q = p * p; q <= SMALL_PRIME_LIMIT; q += p)
-			composite[q] = true;
-	}
-}
-
 // Both tests return what their loops over every divisor would return, but
-// try only the primes up to the square root: a composite m has a prime
-// divisor no larger than that, and for m >= 2 the two loop bounds (m - 1
-// and m / 2) both reach it, so the answers agree.  For m = 2 and 3 neither
-// loop finds a divisor.  Near the top of the int range a test takes at most
-// 4792 divisions.
+// try only 2, 3 and the numbers 6k - 1 and 6k + 1 up to the square root: a
+// composite m has a prime divisor no larger than that, every prime from 5
+// on is of that form, and for m >= 2 the two loop bounds (m - 1 and m / 2)
+// both reach it, so the answers agree.  For m = 2 and 3 neither loop finds
+// a divisor.  Near the top of the int range a test takes some 15500
+// divisions; the small numbers most exercises test take a few dozen, and
+// no table has to be built first.
 static int has_no_divisor_from_two(int m)
 {
 	if (m < 4)
 		return 1;
-	if (small_prime_count == 0)
-		find_small_primes();
-	for (int i = 0; i < small_prime_count; i++) {
-		int p = small_primes[i];
-		if (p > m / p)
-			break;
-		if (m % p == 0)
+	if (m % 2 == 0 || m % 3 == 0)
+		return 0;
+	for (int d = 5; d <= m / d; d += 6)
+		if (m % d == 0 || m % (d + 2) == 0)
 			return 0;
-	}
 	return 1;
 }
 

@@ -12,26 +12,34 @@
 // nothing of our own.
 namespace {
 
+// Reads a chunk of the file and folds its CR LF pairs in place.  A CR that
+// ends the chunk looks at the next byte of the file.
 ssize_t text_read(void *cookie, char *buf, size_t size)
 {
 	FILE *raw = static_cast<FILE *>(cookie);
-	size_t n = 0;
-	while (n < size) {
-		int c = getc(raw);
-		if (c == EOF)
-			break;
+	size_t n = fread(buf, 1, size, raw);
+	if (n == 0)
+		return ferror(raw) ? -1 : 0;
+	size_t kept = 0;
+	for (size_t i = 0; i < n; i++) {
+		char c = buf[i];
 		if (c == '\r') {
-			int next = getc(raw);
-			if (next == '\n')
-				c = '\n';
-			else if (next != EOF)
-				ungetc(next, raw);
+			if (i + 1 < n) {
+				if (buf[i + 1] == '\n') {
+					c = '\n';
+					i++;
+				}
+			} else {
+				int next = getc(raw);
+				if (next == '\n')
+					c = '\n';
+				else if (next != EOF)
+					ungetc(next, raw);
+			}
 		}
-		buf[n++] = static_cast<char>(c);
+		buf[kept++] = c;
 	}
-	if (n == 0 && ferror(raw))
-		return -1;
-	return static_cast<ssize_t>(n);
+	return static_cast<ssize_t>(kept);
 }
 
 int text_close(void *cookie)
