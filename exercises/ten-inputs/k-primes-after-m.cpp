@@ -14,23 +14,27 @@ static bool listing_cut;
 // nor past the largest int.
 static int k_primes_after_m(int m, int k, int *primes_found)
 {
-	if (k > MAX_PRIMES) {
-		note(NULL, "k = %d: only the first %d values are listed", k, MAX_PRIMES);
-		listing_cut = true;
+	if (k > MAX_PRIMES)
 		k = MAX_PRIMES;
-	}
 	int i = 0;
-	while (i < k) {
-		if (m == INT_MAX) {
-			note(NULL, "no value above %d fits in an int; %d of %d listed", INT_MAX, i, k);
-			listing_cut = true;
-			break;
-		}
+	while (i < k && m < INT_MAX) {
 		m++;
 		if (is_prime_below(m))
 			primes_found[i++] = m;
 	}
 	return i;
+}
+
+// After a listing shorter than k asked for: says why on standard error.
+static void note_if_cut(int k, int listed)
+{
+	if (k <= 0 || listed == k)
+		return;
+	listing_cut = true;
+	if (listed == MAX_PRIMES)
+		note(NULL, "k = %d: only the first %d values are listed", k, MAX_PRIMES);
+	else
+		note(NULL, "no value above %d fits in an int; %d of %d listed", INT_MAX, listed, k);
 }
 
 // m is reused as the listing's index, so a pair that fails to read takes
@@ -50,6 +54,7 @@ static void evaluate_ten_input_pairs()
 		for (m = 0; m < listed; m++)
 			fprintf(out, "%d ", primes_found[m]);
 		fprintf(out, "\n");
+		note_if_cut(k, listed);
 	}
 	fclose(in);
 	close_output(out, "out.dat");
@@ -65,6 +70,7 @@ static void run_console_demo_then_file_loop()
 	for (m = 0; m < listed; m++)
 		printf("%d ", primes_found[m]);
 	printf("\n");
+	note_if_cut(k, listed);
 	evaluate_ten_input_pairs();
 }
 

@@ -98,7 +98,7 @@ public:
 			close(in[1]);
 			close(out[0]);
 			if (chdir(dir.c_str()) == 0)
-				execl((fs::path(BIN_DIR) / program).c_str(), program.c_str(), (char *)NULL);
+				execl((fs::path(BIN_DIR) / program).c_str(), program.c_str(), static_cast<char *>(nullptr));
 			_exit(127);
 		}
 		close(in[0]);
@@ -129,6 +129,13 @@ public:
 			s.append(buf, static_cast<size_t>(n));
 		}
 		return s;
+	}
+
+	// Types text at the program's console.
+	void type(const std::string &text)
+	{
+		if (write(typed, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+			throw std::runtime_error("typing failed");
 	}
 
 	void close_input()
@@ -187,23 +194,30 @@ TEST_F(Log, NotesComeAfterTheConsoleOutputBeforeThem)
 	struct {
 		const char *program;
 		std::string in_dat;     // none when empty
+		std::string typed;
 		std::string log;
 		std::string out_dat;    // none expected when empty
 	} table[] = {
 	    // Reading stops at the x: the two numbers before it are the
 	    // results, then the note says where it stopped.
-	    {"odd-digit-sum-count-and-mean", "12,34,x,56,\r\n",
+	    {"odd-digit-sum-count-and-mean", "12,34,x,56,\r\n", "",
 	     "文件in.dat中共有正整数=2个\n符合条件的正整数的个数=2个\n平均值=23.00\n"
 	     "odd-digit-sum-count-and-mean: in.dat: item 3 is not a number; the rest of the "
 	     "file was not read\n",
 	     "2\n2\n23.00\n"},
-	    {"real-numbers-integer-and-fraction-sums", "1.5,-2,2.5,,7,",
+	    {"real-numbers-integer-and-fraction-sums", "1.5,-2,2.5,,7,", "",
 	     "文件in.dat中共有实数2个\n平均值=2.00\n整数部分值之和=3.00\n小数部分值之和=1.00\n"
 	     "real-numbers-integer-and-fraction-sums: in.dat: item 4 is not a number; the rest "
 	     "of the file was not read\n",
 	     "2\n2.00\n3.00\n1.00\n"},
 	    // The prompt was printed before in.dat was found missing.
-	    {"k-primes-after-m", "", "\nPlease enter two integers:\nk-primes-after-m: in.dat: No such file or directory\n",
+	    // The search stops at the largest int: the note follows the short
+	    // listing it speaks of.
+	    {"k-primes-after-m", "2147483646 1\r\n", "2147483600,5\n",
+	     "\nPlease enter two integers:2147483629 2147483647 \n"
+	     "k-primes-after-m: no value above 2147483647 fits in an int; 2 of 5 listed\n",
+	     "2147483647 \n2 \n2 \n2 \n2 \n2 \n2 \n2 \n2 \n2 \n"},
+	    {"k-primes-after-m", "", "", "\nPlease enter two integers:\nk-primes-after-m: in.dat: No such file or directory\n",
 	     ""},
 	};
 	for (auto t : table) {
@@ -212,7 +226,9 @@ TEST_F(Log, NotesComeAfterTheConsoleOutputBeforeThem)
 		fs::remove(dir / "in.dat");
 		if (!t.in_dat.empty())
 			write_file(dir / "in.dat", t.in_dat);
-		auto [log, status] = Spawned(t.program, dir).finish();
+		Spawned p(t.program, dir);
+		p.type(t.typed);
+		auto [log, status] = p.finish();
 		EXPECT_EQ(log, t.log);
 		EXPECT_EQ(status, 1);
 		if (t.out_dat.empty())
