@@ -193,12 +193,8 @@ bool read_row(FILE *fp, char *row, int line_bytes)
 	return true;
 }
 
-void show_and_write_rows(const char *rows, int n, int row_bytes)
+void show_and_write_row(FILE *fp, const char *row)
 {
-	FILE *fp = open_output("out.dat");
-	for (int i = 0; i < n; i++) {
-		printf("%s\n", rows + i * row_bytes);
-		fprintf(fp, "%s\n", rows + i * row_bytes);
-	}
-	close_output(fp, "out.dat");
+	printf("%s\n", row);
+	fprintf(fp, "%s\n", row);
 }

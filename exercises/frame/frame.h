@@ -181,9 +181,20 @@ int read_rows(FILE *fp, Byte (&rows)[N][W])
 	return read_rows<W>(fp, rows);
 }
 
-// Shows rows 0 to n - 1 with "%s\n" and writes them so to out.dat, each
-// console line followed by its file line.
-void show_and_write_rows(const char *rows, int n, int row_bytes);
+// Shows a row with "%s\n", then writes it so to fp.
+void show_and_write_row(FILE *fp, const char *row);
+
+// Shows rows 0 to n - 1 of a table and writes them to out.dat, each console
+// line followed by its file line.
+template <class Byte, int N, int W>
+void show_and_write_rows(const Byte (&rows)[N][W], int n)
+{
+	static_assert(sizeof(Byte) == 1, "rows of bytes");
+	FILE *fp = open_output("out.dat");
+	for (int i = 0; i < n && i < N; i++)
+		show_and_write_row(fp, reinterpret_cast<const char *>(rows[i]));
+	close_output(fp, "out.dat");
+}
 
 // Runs reader, computation and writer in turn.  Whatever the reader
 // returns is ignored.

@@ -21,7 +21,7 @@ int read_text_lines()
 
 void write_text_lines()
 {
-	show_and_write_rows(text_lines[0], line_count, ROW_BYTES);
+	show_and_write_rows(text_lines, line_count);
 	if (rest_not_read)
 		stop_input_not_read("in.dat", MAX_LINES, "rows");
 }

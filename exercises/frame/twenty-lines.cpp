@@ -18,7 +18,7 @@ void read_twenty_lines()
 
 void write_twenty_lines()
 {
-	show_and_write_rows(text(twenty_lines[0]), 20, sizeof twenty_lines[0]);
+	show_and_write_rows(twenty_lines, 20);
 }
 
 void for_each_row(void (*rewrite)(signed char *row, int len))

@@ -39,7 +39,7 @@ TEST_F(FullDisk, EveryWriterEndsWithOneAndANote)
 		void (*write)();
 	} writers[] = {
 	    {"count and list", [] { write_count_and_list(list, 3); }},
-	    {"rows", [] { show_and_write_rows(rows[0], 2, sizeof rows[0]); }},
+	    {"rows", [] { show_and_write_rows(rows, 2); }},
 	    // More than a stdio buffer: the write fails before the close.
 	    {"long output",
 	     [] {
