@@ -67,7 +67,6 @@ const std::vector<Hostile> &hostile_inputs()
 		             std::string("ab\0cd\n", 6)});
 		v.push_back({"lines without line ends", repeat("\r", 5000) + "9999", ""});
 		v.push_back({"out.dat is a folder", numbers, "abc\n", false, true});
-
 		v.push_back({"huge typed line", numbers, repeat("7,", 1 << 20)});
 		v.push_back({"binary typed input", numbers, garbage(100000, 3)});
 		return v;

@@ -210,13 +210,13 @@ TEST_F(Log, NotesComeAfterTheConsoleOutputBeforeThem)
 	     "real-numbers-integer-and-fraction-sums: in.dat: item 4 is not a number; the rest "
 	     "of the file was not read\n",
 	     "2\n2.00\n3.00\n1.00\n"},
-	    // The prompt was printed before in.dat was found missing.
 	    // The search stops at the largest int: the note follows the short
 	    // listing it speaks of.
 	    {"k-primes-after-m", "2147483646 1\r\n", "2147483600,5\n",
 	     "\nPlease enter two integers:2147483629 2147483647 \n"
 	     "k-primes-after-m: no value above 2147483647 fits in an int; 2 of 5 listed\n",
 	     "2147483647 \n2 \n2 \n2 \n2 \n2 \n2 \n2 \n2 \n2 \n"},
+	    // The prompt was printed before in.dat was found missing.
 	    {"k-primes-after-m", "", "", "\nPlease enter two integers:\nk-primes-after-m: in.dat: No such file or directory\n",
 	     ""},
 	};
