@@ -7,20 +7,19 @@ NumberTriple chosen_triples[200];
 // the read ends at the first character that does not fit, where the next
 // record's read starts (so "1,2" then a line break gives (1, 2, 0) and
 // the next line is read as the next record).  Returns false once a number
-// was due and none could be read: every later read would stop at the same
-// text, or after a lone sign the C library has already taken.
-static bool read_triple(FILE *fp, NumberTriple &r)
+// was due and none could be read, which ends the reading.
+static bool read_triple(IntScanner &in, NumberTriple &r)
 {
 	int *field[3] = {&r.first, &r.second, &r.third};
 	for (int k = 0; k < 3; k++) {
 		if (k > 0) {
-			int c = getc(fp);
+			int c = getc(in.fp);
 			if (c != ',') {
-				ungetc(c, fp);
+				ungetc(c, in.fp);
 				return true;
 			}
 		}
-		if (fscanf(fp, "%d", field[k]) != 1)
+		if (!in.next(*field[k]))
 			return false;
 	}
 	return true;
@@ -29,8 +28,9 @@ static bool read_triple(FILE *fp, NumberTriple &r)
 void read_200_triples()
 {
 	FILE *fp = open_input("in.dat");
+	IntScanner in{fp, "%d"};
 	for (int i = 0; i < 200; i++)
-		if (!read_triple(fp, input_triples[i]))
+		if (!read_triple(in, input_triples[i]))
 			break;
 	fclose(fp);
 }
