@@ -190,9 +190,15 @@ TEST_F(Form, PressInTheTopBandDragsTheWindow)
 }
 
 // Each button and its caption: the notice, its package's installer
-// minimised, the end; whatever index the click carries.
+// minimised, the end; whatever index the click carries.  The notice is
+// three lines joined by a bare line feed.
 TEST_F(Form, ClickStartsThePackagesInstaller)
 {
+	const std::u16string title = u"软件使用提示";
+	const std::u16string text =
+	    u"如果您机器上没有安装“.NET FrameWork2.0”，请安装\n"
+	    u"（安装光盘Res文件夹下的“dotnetfxcn.exe”即可），\n"
+	    u"否则不能正常运行模拟软件！";
 	struct Case {
 		Control control;
 		const char *installer;
@@ -210,8 +216,8 @@ TEST_F(Form, ClickStartsThePackagesInstaller)
 			raise(c.control, Event::Click, index);
 			EXPECT_EQ(platform.log, (Log{"MsgBox 64",
 			    "Shell /opt/disc\\image\\" + std::string(c.installer) + " 2", "End"}));
-			EXPECT_EQ(platform.prompt, notice_text);
-			EXPECT_EQ(platform.title, notice_title);
+			EXPECT_EQ(platform.prompt, text);
+			EXPECT_EQ(platform.title, title);
 			EXPECT_EQ(form.HoverFlag, 1);
 		}
 	}
