@@ -24,14 +24,10 @@ struct PictureData {
 
 namespace {
 
-QString qstr(const std::u16string &s)
+// The box names the file as this system has it, with '/' separators.
+Failure cannot(const char16_t *what, const QString &file, const QString &reason)
 {
-	return QString::fromStdU16String(s);
-}
-
-Failure cannot(const char16_t *what, const std::u16string &path, const QString &reason)
-{
-	return Failure(what + path + u"：" + reason.toStdU16String());
+	return Failure(what + file.toStdU16String() + u"：" + reason.toStdU16String());
 }
 
 } // namespace
@@ -86,11 +82,11 @@ Picture QtPlatform::LoadPicture(const std::u16string &path)
 {
 	QFile file(file_name(path));
 	if (!file.open(QIODevice::ReadOnly))
-		throw cannot(u"不能加载图片 ", path, file.errorString());
+		throw cannot(u"不能加载图片 ", file.fileName(), file.errorString());
 	QImageReader reader(&file);
 	auto data = std::make_shared<PictureData>(PictureData{reader.read()});
 	if (data->image.isNull())
-		throw cannot(u"不能加载图片 ", path, reader.errorString());
+		throw cannot(u"不能加载图片 ", file.fileName(), reader.errorString());
 	return Picture{path, std::move(data)};
 }
 
@@ -107,7 +103,8 @@ void QtPlatform::SetPicture(Control image, int16_t index, const Picture &picture
 // it.
 double QtPlatform::Shell(const std::u16string &path, int16_t)
 {
-	QByteArray file = QFile::encodeName(file_name(path));
+	const QString name = file_name(path);
+	QByteArray file = QFile::encodeName(name);
 	char *argv[] = {file.data(), nullptr};
 	posix_spawnattr_t attr;
 	posix_spawnattr_init(&attr);
@@ -116,7 +113,7 @@ double QtPlatform::Shell(const std::u16string &path, int16_t)
 	int error = posix_spawn(&pid, file.constData(), nullptr, &attr, argv, environ);
 	posix_spawnattr_destroy(&attr);
 	if (error != 0)
-		throw cannot(u"不能启动程序 ", path, QString::fromLocal8Bit(std::strerror(error)));
+		throw cannot(u"不能启动程序 ", name, QString::fromLocal8Bit(std::strerror(error)));
 	return pid;
 }
 

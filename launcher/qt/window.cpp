@@ -21,11 +21,6 @@ namespace {
 // whatever the theme.
 const QColor label_text(Qt::black);
 
-QString qstr(const std::u16string &s)
-{
-	return QString::fromStdU16String(s);
-}
-
 QFont font_of(const FontDesign &font, const FontDesign &fallback)
 {
 	const FontDesign &f = font.family.empty() ? fallback : font;

@@ -11,12 +11,19 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <vector>
 
 namespace launcher {
+
+// The form's UTF-16 text as Qt's.
+inline QString qstr(const std::u16string &s)
+{
+	return QString::fromStdU16String(s);
+}
 
 class Window final : public QWidget {
 public:

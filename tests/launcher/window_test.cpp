@@ -255,7 +255,7 @@ TEST_F(RealWindow, MissingPictureIsReportedThenEnds)
 	move(c_button);
 	ASSERT_EQ(boxes.size(), 1u);
 	EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-	EXPECT_TRUE(boxes[0].text.contains(app + "\\image\\AN42.gif")) << boxes[0].text.toStdString();
+	EXPECT_TRUE(boxes[0].text.contains(app + "/image/AN42.gif")) << boxes[0].text.toStdString();
 	EXPECT_TRUE(ended);
 	EXPECT_TRUE(button_shows("AN41.gif"));
 }
@@ -267,7 +267,7 @@ TEST_F(RealWindow, InstallerThatCannotStartIsReportedThenEnds)
 	ASSERT_EQ(boxes.size(), 2u);
 	EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
 	EXPECT_EQ(boxes[1].icon, QMessageBox::Critical);
-	EXPECT_TRUE(boxes[1].text.contains(app + "\\image\\PKGSETC.DLL")) << boxes[1].text.toStdString();
+	EXPECT_TRUE(boxes[1].text.contains(app + "/image/PKGSETC.DLL")) << boxes[1].text.toStdString();
 	EXPECT_TRUE(boxes[1].text.contains(QString::fromLocal8Bit(std::strerror(EACCES))))
 	    << boxes[1].text.toStdString();
 	EXPECT_TRUE(ended);
