@@ -62,7 +62,7 @@ constexpr int twips_per_pixel = 15;
 // that cannot be started.  The text names the file and the reason.
 class Failure : public std::exception {
 public:
-	explicit Failure(std::u16string text) : text(std::move(text)) {}
+	explicit Failure(std::u16string what_failed) : text(std::move(what_failed)) {}
 	const char *what() const noexcept override { return "untrapped failure"; }
 	std::u16string text;
 };

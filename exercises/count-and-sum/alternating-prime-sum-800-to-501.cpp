@@ -13,8 +13,14 @@ static void alternating_prime_sum_800_to_501()
 		}
 }
 
+static void show_cnt_and_sum()
+{
+	printf("素数的个数=%d\n", cnt);
+	printf("按要求计算的值=%d\n", sum);
+}
+
 int main()
 {
-	run_count_and_sum(alternating_prime_sum_800_to_501, "素数的个数=%d\n", "按要求计算的值=%d\n");
+	run_count_and_sum(alternating_prime_sum_800_to_501, show_cnt_and_sum);
 	end_run(0);
 }

@@ -13,9 +13,14 @@ static void four_digit_pair_sums_rule()
 	}
 }
 
+static void show_cnt_and_sum()
+{
+	printf("满足条件的自然数的个数= %d\n", cnt);
+	printf("满足条件的自然数值的和= %d\n", sum);
+}
+
 int main()
 {
-	run_count_and_sum(four_digit_pair_sums_rule, "满足条件的自然数的个数= %d\n",
-	                  "满足条件的自然数值的和= %d\n");
+	run_count_and_sum(four_digit_pair_sums_rule, show_cnt_and_sum);
 	end_run(0);
 }

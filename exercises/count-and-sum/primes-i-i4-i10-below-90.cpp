@@ -23,9 +23,14 @@ static void primes_i_i4_i10_below_90()
 		}
 }
 
+static void show_cnt_and_sum()
+{
+	printf("满足条件的整数的个数=%d\n", cnt);
+	printf("满足条件的整数的和值=%d\n", sum);
+}
+
 int main()
 {
-	run_count_and_sum(primes_i_i4_i10_below_90, "满足条件的整数的个数=%d\n",
-	                  "满足条件的整数的和值=%d\n");
+	run_count_and_sum(primes_i_i4_i10_below_90, show_cnt_and_sum);
 	end_run(0);
 }

@@ -24,9 +24,15 @@ static void primes_units_plus_tens_is_hundreds()
 	}
 }
 
+static void show_cnt_and_sum()
+{
+	printf("素数的个数=%d\n", cnt);
+	// The sum line ends without a line break.
+	printf("满足条件素数值的和=%d", sum);
+}
+
 int main()
 {
-	// The sum line ends without a line break.
-	run_count_and_sum(primes_units_plus_tens_is_hundreds, "素数的个数=%d\n", "满足条件素数值的和=%d");
+	run_count_and_sum(primes_units_plus_tens_is_hundreds, show_cnt_and_sum);
 	end_run(0);
 }

@@ -19,8 +19,14 @@ static void six_nine_puzzle()
 					}
 }
 
+static void show_cnt_and_sum()
+{
+	printf("满足条件的个数=%d\n", cnt);
+	printf("满足条件所有的SIX与NINE的和=%d\n", sum);
+}
+
 int main()
 {
-	run_count_and_sum(six_nine_puzzle, "满足条件的个数=%d\n", "满足条件所有的SIX与NINE的和=%d\n");
+	run_count_and_sum(six_nine_puzzle, show_cnt_and_sum);
 	end_run(0);
 }

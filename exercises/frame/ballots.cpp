@@ -17,13 +17,13 @@ int read_ballots()
 		return 1;
 	for (int i = 0; i < 100; i++) {
 		if (fgets(line, sizeof line, fp) == NULL) {
-			fclose(fp);
+			close_input(fp, "in.dat");
 			return 1;
 		}
 		memcpy(ballots[i], line, 10);
 		ballots[i][10] = '\0';
 	}
-	fclose(fp);
+	close_input(fp, "in.dat");
 	return 0;
 }
 

@@ -3,13 +3,12 @@
 int cnt;
 int sum;
 
-void run_count_and_sum(void (*search)(), const char *count_label, const char *sum_label)
+void run_count_and_sum(void (*search)(), void (*show)())
 {
 	sum = 0;
 	cnt = 0;
 	search();
-	printf(count_label, cnt);
-	printf(sum_label, sum);
+	show();
 	write_cnt_sum();
 }
 

@@ -7,9 +7,9 @@
 extern int cnt;
 extern int sum;
 
-// The driver: zero sum and cnt, search, print cnt with count_label and sum
-// with sum_label (printf formats), write both to out.dat.
-void run_count_and_sum(void (*search)(), const char *count_label, const char *sum_label);
+// The driver: zero sum and cnt, search, show both (show prints the
+// program's two console lines), write both to out.dat.
+void run_count_and_sum(void (*search)(), void (*show)());
 
 // Writes cnt and sum to out.dat, one a line.
 void write_cnt_sum();

@@ -40,7 +40,7 @@ int read_until_eof(int (*scan)(FILE *fp, T *x), T (&table)[N], int &count, bool 
 	}
 	if (r == 0)
 		item_not_a_number = items + 1;
-	fclose(fp);
+	close_input(fp, "in.dat");
 	return 0;
 }
 

@@ -1,12 +1,46 @@
+// The exercise frame's shared routines: the end of a run and the notes on
+// standard error, the reads of typed input, the output file, the prime
+// tests, and the integer and row readers that several families use.  The
+// text-mode input files are opened and closed in textfile.cpp.
 #include "frame.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
+// A console pipe whose reader has gone (a "| head" that has read enough, a
+// pager that was quit) must not kill the program before out.dat is
+// written: with SIGPIPE ignored its writes fail as on a full console, the
+// run goes on, and end_run reports it.  Every program links this file, so
+// this runs before each one's main.
+__attribute__((constructor)) static void go_on_when_the_console_pipe_breaks()
+{
+	signal(SIGPIPE, SIG_IGN);
+}
+
 // The reason the console output was first lost, when a flush failed.
 static int console_error;
+
+// The first input that could not be read to its end, and why.  The run
+// goes on with what was read; end_run reports it.
+static const char *unread_input;
+static int unread_errno;
+
+void fail_at_end(const char *file, int err)
+{
+	if (unread_input == NULL) {
+		unread_input = file;
+		unread_errno = err != 0 ? err : EIO;
+	}
+}
+
+void check_typed_input()
+{
+	if (ferror(stdin))
+		fail_at_end("standard input", errno);
+}
 
 void flush_console()
 {
@@ -36,6 +70,7 @@ int scan_typed(const char *format, ...)
 	va_start(ap, format);
 	int n = vscanf(format, ap);
 	va_end(ap);
+	check_typed_input();
 	return n;
 }
 
@@ -50,6 +85,10 @@ static const char *write_error(int err)
 void end_run(int status)
 {
 	flush_console();
+	if (unread_input != NULL) {
+		note(unread_input, "%s", strerror(unread_errno));
+		status = 1;
+	}
 	if (ferror(stdout)) {
 		note("standard output", "%s", write_error(console_error));
 		status = 1;
@@ -147,12 +186,14 @@ bool scan_file(FILE *fp, const char *format, ...)
 
 bool IntScanner::next(int &v)
 {
-	if (!ended && fscanf(fp, format, &v) != 1)
-		ended = true;
+	if (ended)
+		return false;
+	int stored = format == percent_d_comma ? fscanf(fp, "%d,", &v) : fscanf(fp, "%d", &v);
+	ended = stored != 1;
 	return !ended;
 }
 
-void scan_ints(FILE *fp, const char *format, int *a, int n)
+void scan_ints(FILE *fp, IntFormat format, int *a, int n)
 {
 	IntScanner in{fp, format};
 	for (int i = 0; i < n; i++)
@@ -160,16 +201,16 @@ void scan_ints(FILE *fp, const char *format, int *a, int n)
 			break;
 }
 
-void read_ints(const char *format, int *a, int n)
+void read_ints(IntFormat format, int *a, int n)
 {
 	FILE *fp = open_input("in.dat");
 	scan_ints(fp, format, a, n);
-	fclose(fp);
+	close_input(fp, "in.dat");
 }
 
 void read_300_ints_comma(int *values)
 {
-	read_ints("%d,", values, 300);
+	read_ints(percent_d_comma, values, 300);
 }
 
 void write_count_and_list(const int *a, int cnt)
@@ -181,16 +222,28 @@ void write_count_and_list(const int *a, int cnt)
 	close_output(fp, "out.dat");
 }
 
-bool read_row(FILE *fp, char *row, int line_bytes)
+RowEnd read_row(FILE *fp, char *row, int line_bytes)
 {
-	if (fgets(row, line_bytes, fp) == NULL)
-		return false;
+	// fgets puts a NUL into the row's last byte only when it read a full
+	// line_bytes - 1 characters, whatever bytes they are (NULs included), so
+	// a byte other than NUL put there first tells a full read.  The byte is
+	// given back its value when the read does not reach it.
+	char *last = row + line_bytes - 1;
+	char kept = *last;
+	*last = 1;
+	if (fgets(row, line_bytes, fp) == NULL) {
+		*last = kept;
+		return end_of_file;
+	}
+	bool full = *last == '\0' && last[-1] != '\n';
+	if (*last != '\0')
+		*last = kept;
 	// A NUL inside the line ends the row's text, so the search for the line
 	// feed may stop there too: nothing past it is looked at.
 	char *lf = strchr(row, '\n');
 	if (lf != NULL)
 		*lf = '\0';
-	return true;
+	return full ? row_full : line_end;
 }
 
 void show_and_write_row(FILE *fp, const char *row)

@@ -26,6 +26,11 @@ FILE *open_input(const char *name);
 // program says so on standard error and ends with status 1.
 FILE *open_output(const char *name);
 
+// Closes an input file opened by try_open_input or open_input.  When a read
+// from it failed (a read error, not its end), the program goes on with what
+// it read, and end_run says so on standard error and ends with status 1.
+void close_input(FILE *fp, const char *name);
+
 // Closes an output file opened by open_output.  When any write to it failed,
 // or the close itself does, the file is not what the program wrote: the
 // program says so on standard error and ends with status 1.
@@ -40,13 +45,24 @@ void note(const char *file, const char *format, ...) __attribute__((format(print
 // a failure is kept for end_run to report.
 void flush_console();
 
+// Keeps an input that could not be read to its end (file is its name, err
+// the reason) for end_run to report; the run goes on with what was read.
+// Only the first such input is reported.
+void fail_at_end(const char *file, int err);
+
+// After a read of typed input: a read error, as opposed to the end of the
+// input, is kept for end_run to report.
+void check_typed_input();
+
 // Shows the console output so far (a prompt), then reads typed input from
 // standard input with scanf's format.  Returns what scanf returns.
 int scan_typed(const char *format, ...) __attribute__((format(scanf, 1, 2)));
 
 // The end of every run, normal or not.  The console output is written out
-// here at the latest; when it could not be, the program says so on standard
-// error and ends with status 1 whatever status it was to end with.
+// here at the latest.  When it could not be (a full console, or a pipe
+// whose reader has gone), or when an input file or the typed input could
+// not be read, the program says so on standard error and ends with status
+// 1 whatever status it was to end with.
 [[noreturn]] void end_run(int status);
 
 // The end of a program whose checked input file could not be opened: its
@@ -103,6 +119,23 @@ void exchange_sort(T *a, int n, OutOfOrder out_of_order)
 			}
 }
 
+// The order a sort puts its elements in.
+enum Order { ascending, descending };
+
+// -1, 0 or 1 as a is smaller than, equal to or larger than b.
+template <class T>
+int compare(T a, T b)
+{
+	return (a > b) - (a < b);
+}
+
+// Whether two elements whose comparison gave c (negative: the first is
+// smaller, positive: larger) stand out of the given order.
+inline bool out_of_order(int c, Order order)
+{
+	return order == ascending ? c > 0 : c < 0;
+}
+
 inline void sort_ascending(int *a, int n)
 {
 	exchange_sort(a, n, [](int x, int y) { return x > y; });
@@ -130,13 +163,17 @@ int is_prime_half(int m);
 bool read_line(char *buf, int size, FILE *fp);
 bool scan_file(FILE *fp, const char *format, ...) __attribute__((format(scanf, 2, 3)));
 
-// Reads integers from fp, one formatted read ("%d" or "%d,") each.  The
-// first read that stores nothing ends the reading for good: every later
-// read would stop at the same text, except after a lone sign, which the C
-// library has already taken and which must not let the next number through.
+// The two formats integers are read with: "%d", and "%d," (a comma, when
+// one follows at once, is read with the number).
+enum IntFormat { percent_d, percent_d_comma };
+
+// Reads integers from fp, one formatted read each.  The first read that
+// stores nothing ends the reading for good: every later read would stop at
+// the same text, except after a lone sign, which the C library has already
+// taken and which must not let the next number through.
 struct IntScanner {
 	FILE *fp;
-	const char *format;
+	IntFormat format;
 	bool ended = false;
 
 	// Stores the next integer in v and returns true; once the reading has
@@ -146,10 +183,10 @@ struct IntScanner {
 
 // Reads up to n integers from fp with an IntScanner of format into a;
 // slots not read keep what they held.
-void scan_ints(FILE *fp, const char *format, int *a, int n);
+void scan_ints(FILE *fp, IntFormat format, int *a, int n);
 
 // The same from in.dat, whose open is not tested.
-void read_ints(const char *format, int *a, int n);
+void read_ints(IntFormat format, int *a, int n);
 
 // Reads 300 integers from in.dat with "%d," into values.
 void read_300_ints_comma(int *values);
@@ -157,20 +194,32 @@ void read_300_ints_comma(int *values);
 // Writes cnt, then a[0] to a[cnt - 1], one a line, to out.dat.
 void write_count_and_list(const int *a, int cnt);
 
+// How a row read ended.
+enum RowEnd {
+	end_of_file,	// nothing was left: no row was read
+	line_end,	// the line ended within the read (its line feed, or the file's end)
+	row_full,	// the read filled the row: the line's rest, or its line feed, is next
+};
+
 // Reads one line of fp into row with a bounded line read (fgets of
 // line_bytes), its line feed dropped; a longer line goes on in the next
-// read.  Returns false at the end of the file.
-bool read_row(FILE *fp, char *row, int line_bytes);
+// read.
+RowEnd read_row(FILE *fp, char *row, int line_bytes);
 
 // Fills the rows of a table from fp, one read_row of LineBytes per row, until
-// the table is full or the file ends.  Returns the number of rows read.
+// the table is full or the file ends.  Returns the number of rows read; with
+// last_end, also how the last read ended (end_of_file when the file ended
+// before the table was full).
 template <int LineBytes, class Byte, int N, int W>
-int read_rows(FILE *fp, Byte (&rows)[N][W])
+int read_rows(FILE *fp, Byte (&rows)[N][W], RowEnd *last_end = nullptr)
 {
 	static_assert(sizeof(Byte) == 1 && LineBytes <= W, "a line read must fit in its row");
 	int i = 0;
-	while (i < N && read_row(fp, reinterpret_cast<char *>(rows[i]), LineBytes))
+	RowEnd end = end_of_file;
+	while (i < N && (end = read_row(fp, reinterpret_cast<char *>(rows[i]), LineBytes)) != end_of_file)
 		i++;
+	if (last_end != nullptr)
+		*last_end = end;
 	return i;
 }
 

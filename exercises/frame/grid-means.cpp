@@ -9,7 +9,7 @@ float pj;
 void read_echo_20x10_ints(int *a)
 {
 	FILE *fp = open_input("in.dat");
-	IntScanner in{fp, "%d,"};
+	IntScanner in{fp, percent_d_comma};
 	for (int r = 0; r < 20; r++) {
 		for (int c = 0; c < 10; c++) {
 			in.next(a[10 * r + c]);
@@ -17,23 +17,14 @@ void read_echo_20x10_ints(int *a)
 		}
 		printf("\n");
 	}
-	fclose(fp);
+	close_input(fp, "in.dat");
 }
 
-void write_two_ints_and_float(int first, int second, float pj)
+void write_two_ints_and_float(int first, int second, float mean)
 {
 	FILE *fp = open_output("out.dat");
-	fprintf(fp, "%d\n%d\n%6.2f\n", first, second, static_cast<double>(pj));
+	fprintf(fp, "%d\n%d\n%6.2f\n", first, second, static_cast<double>(mean));
 	close_output(fp, "out.dat");
-}
-
-void run_echo_compute_print_write(void (*compute)(), const char *format, const int &first,
-    const int &second, const float &pj)
-{
-	read_echo_20x10_ints(values);
-	compute();
-	printf(format, first, second, static_cast<double>(pj));
-	write_two_ints_and_float(first, second, pj);
 }
 
 void odd_even_counts_and_position_mean(int parity)

@@ -1,6 +1,7 @@
 // Counts and a float mean of 200 integers shown as a grid: the family's
-// input, reader, writer and driver, and the computation the two odd-even
-// programs share.
+// input, reader and writer, and the computation the two odd-even programs
+// share.  Each program's driver reads, computes, prints its result line and
+// writes out.dat.
 #pragma once
 
 #include "frame.h"
@@ -14,13 +15,8 @@ extern float pj;
 // ten, each number followed by a blank.  Slots not read keep their value.
 void read_echo_20x10_ints(int *a);
 
-// Writes the two counts and pj to out.dat.
-void write_two_ints_and_float(int first, int second, float pj);
-
-// The driver: read and echo the grid, compute, print the result line with
-// format (which takes the two counts and pj), write out.dat.
-void run_echo_compute_print_write(void (*compute)(), const char *format, const int &first,
-    const int &second, const float &pj);
+// Writes the two counts and the mean to out.dat.
+void write_two_ints_and_float(int first, int second, float mean);
 
 // The odd-even programs: cnt1 odd and cnt2 even values; pj the sum of the
 // values at the subscripts of the given parity (0 even, 1 odd) divided by

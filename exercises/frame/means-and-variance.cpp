@@ -11,8 +11,8 @@ int read_1000_ints_comma_checked()
 	FILE *fp = try_open_input("in.dat");
 	if (fp == NULL)
 		return 1;
-	scan_ints(fp, "%d,", values, 1000);
-	fclose(fp);
+	scan_ints(fp, percent_d_comma, values, 1000);
+	close_input(fp, "in.dat");
 	return 0;
 }
 
@@ -43,12 +43,4 @@ void read_or_stop()
 	memset(values, 0, sizeof values);
 	if (read_1000_ints_comma_checked() != 0)
 		stop_with_message("数据文件in.dat不能打开! \a\n");
-}
-
-void run_checked_print_stats(void (*compute)(), const char *format, const int &count)
-{
-	read_or_stop();
-	compute();
-	printf(format, count, ave1, ave2, totfc);
-	write_count_two_means_variance(count);
 }

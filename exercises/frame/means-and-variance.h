@@ -26,10 +26,7 @@ inline double squared_deviation(int v, double mean)
 // Writes count, ave1, ave2 and totfc to out.dat.
 void write_count_two_means_variance(int count);
 
-// The driver's first steps: clear values and read them.  When in.dat
-// cannot be opened the program stops with its message.
+// The drivers' first steps: clear values and read them.  When in.dat
+// cannot be opened the program stops with its message.  Each program's
+// driver then computes, prints its results and writes out.dat.
 void read_or_stop();
-
-// The driver of the programs that show a count, ave1, ave2 and totfc:
-// read, compute, print them with format, write out.dat.
-void run_checked_print_stats(void (*compute)(), const char *format, const int &count);

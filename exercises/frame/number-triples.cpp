@@ -28,11 +28,11 @@ static bool read_triple(IntScanner &in, NumberTriple &r)
 void read_200_triples()
 {
 	FILE *fp = open_input("in.dat");
-	IntScanner in{fp, "%d"};
+	IntScanner in{fp, percent_d};
 	for (int i = 0; i < 200; i++)
 		if (!read_triple(in, input_triples[i]))
 			break;
-	fclose(fp);
+	close_input(fp, "in.dat");
 }
 
 int choose_and_sort_triples(bool (*chosen)(const NumberTriple &r),
@@ -43,7 +43,7 @@ int choose_and_sort_triples(bool (*chosen)(const NumberTriple &r),
 		if (chosen(input_triples[j]))
 			chosen_triples[n++] = input_triples[j];
 	exchange_sort(chosen_triples, n, [&](const NumberTriple &a, const NumberTriple &b) {
-		return order == ascending ? key(a) > key(b) : key(a) < key(b);
+		return out_of_order(compare(key(a), key(b)), order);
 	});
 	return n;
 }

@@ -15,8 +15,6 @@ extern NumberTriple chosen_triples[200];
 // Reads 200 records with "%d,%d,%d" from in.dat into input_triples.
 void read_200_triples();
 
-enum Order { ascending, descending };
-
 // Copies every record of input_triples that meets chosen, in input order,
 // to chosen_triples, then exchange-sorts those by key in the given order;
 // records with equal keys are never exchanged with each other.  Returns

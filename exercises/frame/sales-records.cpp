@@ -31,7 +31,7 @@ void read_sales_records()
 		r.quantity = field_value(line, 18, 5);
 		r.amount = r.price * r.quantity;
 	}
-	fclose(fp);
+	close_input(fp, "in.dat");
 }
 
 void write_sales_records()
@@ -56,9 +56,8 @@ void run_sales_sort(void (*sort)())
 void sort_sales_records(int (*primary)(const SalesRecord &, const SalesRecord &),
     int (*secondary)(const SalesRecord &, const SalesRecord &), Order order)
 {
-	auto wrong_way = [order](int c) { return order == ascending ? c > 0 : c < 0; };
 	exchange_sort(sales_records, 100, [&](const SalesRecord &a, const SalesRecord &b) {
 		int c = primary(a, b);
-		return wrong_way(c) || (c == 0 && wrong_way(secondary(a, b)));
+		return out_of_order(c, order) || (c == 0 && out_of_order(secondary(a, b), order));
 	});
 }

@@ -39,10 +39,8 @@ inline int compare_name(const SalesRecord &a, const SalesRecord &b)
 
 inline int compare_amount(const SalesRecord &a, const SalesRecord &b)
 {
-	return (a.amount > b.amount) - (a.amount < b.amount);
+	return compare(a.amount, b.amount);
 }
-
-enum Order { ascending, descending };
 
 // Exchange-sorts sales_records by primary, then by secondary for records
 // equal under primary, both in the given order.  Records equal under both

@@ -6,7 +6,7 @@ int cnt;
 
 void read_200_ints_whitespace()
 {
-	read_ints("%d", values, 200);
+	read_ints(percent_d, values, 200);
 }
 
 void run_print_chosen_then_write(void (*compute)())

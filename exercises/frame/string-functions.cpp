@@ -16,6 +16,7 @@ void read_typed_line(char *line, int size)
 			line[n++] = static_cast<char>(c);
 	}
 	line[n] = '\0';
+	check_typed_input();
 }
 
 void run_string_convert(void (*convert)(char *s))
@@ -44,6 +45,6 @@ void convert_word_file(void (*convert)(char *s))
 		convert(word);
 		fprintf(out, "%s\n", word);
 	}
-	fclose(in);
+	close_input(in, "in.dat");
 	close_output(out, "out.dat");
 }

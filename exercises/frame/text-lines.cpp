@@ -11,11 +11,17 @@ int read_text_lines()
 	FILE *fp = try_open_input("in.dat");
 	if (fp == NULL)
 		return 1;
-	int i = read_rows<LINE_READ>(fp, text_lines);
-	// Anything left would have been another row.
-	rest_not_read = i == MAX_LINES && getc(fp) != EOF;
-	line_count = i;
-	fclose(fp);
+	RowEnd last = end_of_file;
+	line_count = read_rows<LINE_READ>(fp, text_lines, &last);
+	if (line_count == MAX_LINES) {
+		// Anything left would have been another row, except the line feed
+		// of a last row that filled its read: that line feed is the row's.
+		int c = getc(fp);
+		if (c == '\n' && last == row_full)
+			c = getc(fp);
+		rest_not_read = c != EOF;
+	}
+	close_input(fp, "in.dat");
 	return 0;
 }
 

@@ -24,7 +24,8 @@ int read_text_lines();
 
 // Shows rows 0 to line_count - 1 on the console and writes them to out.dat,
 // each console line followed by its file line.  When in.dat held more rows
-// than the table, says so on standard error afterwards and exits with 1.
+// than the table (more than the line feed of a last row of 79 characters),
+// says so on standard error afterwards and exits with 1.
 void write_text_lines();
 
 // The drivers: read, compute, write.  When in.dat cannot be opened they

@@ -12,14 +12,34 @@
 // nothing of our own.
 namespace {
 
+// Why the last read of an input file failed.  The programs read their input
+// files one after another, each closed before the next opens, so one is
+// enough; it is taken when the read fails, before anything else can change
+// errno.
+int read_errno;
+
+// Whether the file beneath has failed a read.  Once it has, the stream
+// delivers nothing more: a later read that worked would leave a gap in the
+// text.
+bool read_failed(FILE *raw)
+{
+	if (!ferror(raw))
+		return false;
+	if (read_errno == 0)
+		read_errno = errno;
+	return true;
+}
+
 // Reads a chunk of the file and folds its CR LF pairs in place.  A CR that
 // ends the chunk looks at the next byte of the file.
 ssize_t text_read(void *cookie, char *buf, size_t size)
 {
 	FILE *raw = static_cast<FILE *>(cookie);
+	if (read_failed(raw))
+		return -1;
 	size_t n = fread(buf, 1, size, raw);
 	if (n == 0)
-		return ferror(raw) ? -1 : 0;
+		return read_failed(raw) ? -1 : 0;
 	size_t kept = 0;
 	for (size_t i = 0; i < n; i++) {
 		char c = buf[i];
@@ -35,6 +55,8 @@ ssize_t text_read(void *cookie, char *buf, size_t size)
 					c = '\n';
 				else if (next != EOF)
 					ungetc(next, raw);
+				else
+					read_failed(raw);	// takes errno now, if it failed
 			}
 		}
 		buf[kept++] = c;
@@ -65,5 +87,13 @@ FILE *try_open_input(const char *name)
 	FILE *fp = fopencookie(raw, "r", io);
 	if (fp == NULL)
 		fclose(raw);
+	read_errno = 0;
 	return fp;
+}
+
+void close_input(FILE *fp, const char *name)
+{
+	if (ferror(fp))
+		fail_at_end(name, read_errno);
+	fclose(fp);
 }

@@ -5,7 +5,7 @@ int top_ten[10];
 
 void read_200_ints_comma()
 {
-	read_ints("%d,", values, 200);
+	read_ints(percent_d_comma, values, 200);
 }
 
 void sort_and_take_top_ten(bool (*out_of_order)(int a, int b))

@@ -13,7 +13,7 @@ void read_twenty_lines()
 {
 	FILE *fp = open_input("in.dat");
 	read_rows(fp, twenty_lines);
-	fclose(fp);
+	close_input(fp, "in.dat");
 }
 
 void write_twenty_lines()

@@ -13,11 +13,11 @@ template <class T>
 void read_100_ints(const char *name, T *a)
 {
 	FILE *fp = open_input(name);
-	IntScanner in{fp, "%d"};
+	IntScanner in{fp, percent_d};
 	int v;
 	for (int i = 0; i < 100 && in.next(v); i++)
 		a[i] = static_cast<T>(v);
-	fclose(fp);
+	close_input(fp, name);
 }
 
 // Reads in1.dat into first and in2.dat into second.

@@ -26,9 +26,16 @@ static void max_count_and_mean_of_multiples_of_3_or_7()
 	pj = static_cast<double>(pj) / n;
 }
 
+static void run_echo_compute_print_write()
+{
+	read_echo_20x10_ints(values);
+	max_count_and_mean_of_multiples_of_3_or_7();
+	printf("\n\nmax=%d,cnt=%d,pj= %6.2f\n", max, cnt, static_cast<double>(pj));
+	write_two_ints_and_float(max, cnt, pj);
+}
+
 int main()
 {
-	run_echo_compute_print_write(max_count_and_mean_of_multiples_of_3_or_7,
-	    "\n\nmax=%d,cnt=%d,pj= %6.2f\n", max, cnt, pj);
+	run_echo_compute_print_write();
 	end_run(0);
 }

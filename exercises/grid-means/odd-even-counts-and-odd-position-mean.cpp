@@ -9,8 +9,10 @@ static void odd_even_counts_and_odd_position_mean()
 
 static void run_odd_even_counts_and_odd_position_mean()
 {
-	run_echo_compute_print_write(odd_even_counts_and_odd_position_mean,
-	    "\n\ncnt1=%d,cnt2=%d,pj=%6.2f\n", cnt1, cnt2, pj);
+	read_echo_20x10_ints(values);
+	odd_even_counts_and_odd_position_mean();
+	printf("\n\ncnt1=%d,cnt2=%d,pj=%6.2f\n", cnt1, cnt2, static_cast<double>(pj));
+	write_two_ints_and_float(cnt1, cnt2, pj);
 }
 
 int main()

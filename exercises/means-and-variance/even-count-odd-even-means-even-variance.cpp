@@ -11,9 +11,16 @@ static void even_count_odd_even_means_even_variance()
 	totfc = totfc / (even * 1.0);
 }
 
+static void run_checked_print_stats()
+{
+	read_or_stop();
+	even_count_odd_even_means_even_variance();
+	printf("EVEN=%d\nAVE1=%lf\nAVE2= %lf\nTOTFC=%lf\n", even, ave1, ave2, totfc);
+	write_count_two_means_variance(even);
+}
+
 int main()
 {
-	run_checked_print_stats(even_count_odd_even_means_even_variance,
-	    "EVEN=%d\nAVE1=%lf\nAVE2= %lf\nTOTFC=%lf\n", even);
+	run_checked_print_stats();
 	end_run(0);
 }

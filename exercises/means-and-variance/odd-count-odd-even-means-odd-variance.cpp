@@ -13,8 +13,10 @@ static void odd_count_odd_even_means_odd_variance()
 
 static void run_odd_count_odd_even_means_odd_variance()
 {
-	run_checked_print_stats(odd_count_odd_even_means_odd_variance,
-	    "ODD=%d\nAVE1=%lf\nAVE2= %lf\nTOTFC=%lf\n", odd);
+	read_or_stop();
+	odd_count_odd_even_means_odd_variance();
+	printf("ODD=%d\nAVE1=%lf\nAVE2= %lf\nTOTFC=%lf\n", odd, ave1, ave2, totfc);
+	write_count_two_means_variance(odd);
 }
 
 int main()

@@ -43,7 +43,7 @@ static void count_substring_pairs_file()
 			sub[len - 1] = '\0';
 		fprintf(out, "%d\n", count_two_char_substring(str, sub));
 	}
-	fclose(in);
+	close_input(in, "in.dat");
 	close_output(out, "out.dat");
 }
 

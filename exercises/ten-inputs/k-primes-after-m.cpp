@@ -4,10 +4,9 @@
 #include "frame.h"
 
 #include <climits>
+#include <cstring>
 
 enum { MAX_PRIMES = 1000 };
-
-static bool listing_cut;
 
 // Fills primes_found with the values in ascending order and returns how
 // many it found: k, or 0 for k <= 0, but never more than the array holds
@@ -25,16 +24,37 @@ static int k_primes_after_m(int m, int k, int *primes_found)
 	return i;
 }
 
-// After a listing shorter than k asked for: says why on standard error.
-static void note_if_cut(int k, int listed)
+// The listings cut short so far, each told once on standard error: a pair
+// that fails to read keeps the previous k, so a cut can come back with the
+// same numbers.  The typed pair and the ten of in.dat are all there can be.
+struct Cut {
+	const char *source;
+	int k, listed;
+};
+static Cut cuts_told[1 + 10];
+static int cuts_count;
+
+static bool told_before(const char *source, int k, int listed)
 {
-	if (k <= 0 || listed == k)
+	for (int i = 0; i < cuts_count; i++) {
+		const Cut &c = cuts_told[i];
+		if (strcmp(c.source, source) == 0 && c.k == k && c.listed == listed)
+			return true;
+	}
+	return false;
+}
+
+// After a listing shorter than k asked for: says why on standard error,
+// naming where the pair came from, unless it said so already.
+static void note_if_cut(const char *source, int k, int listed)
+{
+	if (k <= 0 || listed == k || told_before(source, k, listed))
 		return;
-	listing_cut = true;
+	cuts_told[cuts_count++] = {source, k, listed};
 	if (listed == MAX_PRIMES)
-		note(NULL, "k = %d: only the first %d values are listed", k, MAX_PRIMES);
+		note(source, "k = %d: only the first %d values are listed", k, MAX_PRIMES);
 	else
-		note(NULL, "no value above %d fits in an int; %d of %d listed", INT_MAX, listed, k);
+		note(source, "no value above %d fits in an int; %d of %d listed", INT_MAX, listed, k);
 }
 
 // m is reused as the listing's index, so a pair that fails to read takes
@@ -46,7 +66,7 @@ static void evaluate_ten_input_pairs()
 
 	FILE *in = open_input("in.dat");
 	FILE *out = open_output("out.dat");
-	IntScanner pairs{in, "%d"};
+	IntScanner pairs{in, percent_d};
 	for (int i = 0; i < 10; i++) {
 		pairs.next(m);
 		pairs.next(k);
@@ -54,9 +74,9 @@ static void evaluate_ten_input_pairs()
 		for (m = 0; m < listed; m++)
 			fprintf(out, "%d ", primes_found[m]);
 		fprintf(out, "\n");
-		note_if_cut(k, listed);
+		note_if_cut("in.dat", k, listed);
 	}
-	fclose(in);
+	close_input(in, "in.dat");
 	close_output(out, "out.dat");
 }
 
@@ -70,12 +90,12 @@ static void run_console_demo_then_file_loop()
 	for (m = 0; m < listed; m++)
 		printf("%d ", primes_found[m]);
 	printf("\n");
-	note_if_cut(k, listed);
+	note_if_cut("standard input", k, listed);
 	evaluate_ten_input_pairs();
 }
 
 int main()
 {
 	run_console_demo_then_file_loop();
-	end_run(listing_cut ? 1 : 0);
+	end_run(cuts_count > 0 ? 1 : 0);
 }

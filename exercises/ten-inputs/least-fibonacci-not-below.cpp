@@ -20,13 +20,13 @@ static void evaluate_ten_inputs()
 {
 	FILE *in = open_input("in.dat");
 	FILE *out = open_output("out.dat");
-	IntScanner inputs{in, "%d"};
+	IntScanner inputs{in, percent_d};
 	int t = 0;
 	for (int i = 0; i < 10; i++) {
 		inputs.next(t);
 		fprintf(out, "%lld\n", least_fibonacci_not_below(t));
 	}
-	fclose(in);
+	close_input(in, "in.dat");
 	close_output(out, "out.dat");
 }
 

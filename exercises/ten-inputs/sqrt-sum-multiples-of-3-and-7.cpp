@@ -38,13 +38,13 @@ static void evaluate_ten_inputs_checked()
 	if (in == NULL)
 		stop_with_message("数据文件in.dat不存在!");
 	FILE *out = open_output("out.dat");
-	IntScanner inputs{in, "%d"};
+	IntScanner inputs{in, percent_d};
 	int n = 0;
 	for (int i = 0; i < 10; i++) {
 		inputs.next(n);
 		fprintf(out, "%f\n", sqrt_sum_multiples_of_3_and_7(n));
 	}
-	fclose(in);
+	close_input(in, "in.dat");
 	close_output(out, "out.dat");
 }
 

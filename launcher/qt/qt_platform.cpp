@@ -42,8 +42,8 @@ void load_font_rules()
 	    reinterpret_cast<const FcChar8 *>(text.constData()), FcTrue);
 }
 
-QtPlatform::QtPlatform(Window &window, const QString &app_dir, std::function<void()> end)
-    : window(window), app_dir(app_dir), end(std::move(end))
+QtPlatform::QtPlatform(Window &form_window, const QString &folder, std::function<void()> on_end)
+    : window(form_window), app_dir(folder), end(std::move(on_end))
 {
 }
 

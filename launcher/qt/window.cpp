@@ -187,7 +187,7 @@ const Window::Item *Window::hit(QPoint pos) const
 
 // Raises a mouse event on a control (or the form, for nullptr), its x and y
 // in twips from the control's corner.
-void Window::raise(const Item *target, Event event, const QMouseEvent *e)
+void Window::raise_mouse_event(const Item *target, Event event, const QMouseEvent *e)
 {
 	if (ended || !handler)
 		return;
@@ -214,7 +214,7 @@ void Window::mousePressEvent(QMouseEvent *e)
 		captured = hit(e->position().toPoint());
 		form_captured = !captured;
 	}
-	raise(captured, Event::MouseDown, e);
+	raise_mouse_event(captured, Event::MouseDown, e);
 }
 
 // Only motion of the pointer is a move.  Qt also makes one up where the
@@ -239,7 +239,7 @@ void Window::mouseMoveEvent(QMouseEvent *e)
 		form_captured = false;
 	}
 	const bool held = captured || form_captured;
-	raise(held ? captured : hit(e->position().toPoint()), Event::MouseMove, e);
+	raise_mouse_event(held ? captured : hit(e->position().toPoint()), Event::MouseMove, e);
 }
 
 // The release goes where the press went.  A Click is the left button
@@ -259,9 +259,9 @@ void Window::mouseReleaseEvent(QMouseEvent *e)
 		captured = nullptr;
 		form_captured = false;
 	}
-	raise(target, Event::MouseUp, e);
+	raise_mouse_event(target, Event::MouseUp, e);
 	if (target && e->button() == Qt::LeftButton && hit(e->position().toPoint()) == target)
-		raise(target, Event::Click, e);
+		raise_mouse_event(target, Event::Click, e);
 }
 
 void Window::release_capture()

@@ -73,7 +73,7 @@ private:
 
 	void draw_label(QPainter &painter, const Item &item);
 	const Item *hit(QPoint pos) const;
-	void raise(const Item *target, Event event, const QMouseEvent *e);
+	void raise_mouse_event(const Item *target, Event event, const QMouseEvent *e);
 };
 
 } // namespace launcher

@@ -143,17 +143,14 @@ TEST_P(Exercise, MatchesExpectedBytes)
 	}
 }
 
-std::string test_name(const testing::TestParamInfo<Case> &info)
+std::string case_test_name(const testing::TestParamInfo<Case> &c)
 {
-	std::string n;
-	for (char ch : info.param.name)
-		n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-	return n;
+	return test_name(c.param.name);
 }
 
 // The family folders without cases yet must not fail the run.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Exercise);
 
-INSTANTIATE_TEST_SUITE_P(Cases, Exercise, testing::ValuesIn(discover()), test_name);
+INSTANTIATE_TEST_SUITE_P(Cases, Exercise, testing::ValuesIn(discover()), case_test_name);
 
 } // namespace

@@ -13,17 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> programs()
-{
-	std::vector<std::string> names;
-	std::string list = read_file(PROGRAM_LIST);
-	size_t start = 0;
-	for (size_t end; (end = list.find('\n', start)) != std::string::npos; start = end + 1)
-		if (end > start)
-			names.push_back(list.substr(start, end - start));
-	return names;
-}
-
 std::string garbage(size_t n, unsigned seed)
 {
 	std::mt19937 gen(seed);
@@ -114,9 +103,10 @@ TEST_P(Robustness, EndsCleanlyOnHostileInput)
 	}
 }
 
-// A disk or console that takes nothing fails every program that writes
-// something there; a program that writes nothing ends as it would anyway.
-TEST_P(Robustness, EndsWithOneWhenOutDatOrTheConsoleIsFull)
+// A disk or console that takes nothing, or a console pipe whose reader has
+// gone, fails every program that writes something there; a program that
+// writes nothing there ends as it would anyway.
+TEST_P(Robustness, EndsWithOneWhenOutDatOrTheConsoleFails)
 {
 	fs::path program = fs::path(BIN_DIR) / GetParam();
 	TempDir work_dir("robust");
@@ -129,7 +119,25 @@ TEST_P(Robustness, EndsWithOneWhenOutDatOrTheConsoleIsFull)
 	RunResult shown = run_program(program, work, "abc\n", 5000);
 	fs::path out = work / "out.dat";
 	bool writes_out = fs::exists(out) && fs::file_size(out) > 0;
+	std::string written = writes_out ? read_file(out) : "";
 	fs::remove(out);
+
+	// The console's reader has gone: the program must not be killed, and
+	// out.dat must be written as in the run above.
+	RunResult piped = run_program(program, work, "abc\n", 5000, closed_pipe);
+	EXPECT_FALSE(piped.signalled) << "killed at a closed console pipe";
+	if (!shown.out.empty()) {
+		EXPECT_EQ(piped.status, 1);
+		EXPECT_EQ(piped.err, shown.err + GetParam() + ": standard output: Broken pipe\n");
+	} else {
+		EXPECT_EQ(piped.status, shown.status);
+		EXPECT_EQ(piped.err, shown.err);
+	}
+	if (writes_out) {
+		EXPECT_EQ(read_file(out), written) << "out.dat differs from a run with a console";
+	}
+	fs::remove(out);
+
 	fs::create_symlink("/dev/full", out);
 
 	RunResult disk = run_program(program, work, "abc\n", 5000);
@@ -168,12 +176,12 @@ TEST_P(Robustness, LoadsNoCppRuntime)
 	EXPECT_EQ(libs.find("libgcc_s"), std::string::npos) << libs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Robustness, testing::ValuesIn(programs()),
-                         [](const testing::TestParamInfo<std::string> &info) {
-	                         std::string n;
-	                         for (char ch : info.param)
-		                         n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-	                         return n;
-                         });
+std::string program_test_name(const testing::TestParamInfo<std::string> &program)
+{
+	return test_name(program.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Robustness, testing::ValuesIn(exercise_programs(PROGRAM_LIST)),
+                         program_test_name);
 
 } // namespace

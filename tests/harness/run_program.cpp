@@ -1,5 +1,6 @@
 #include "run_program.h"
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -7,12 +8,15 @@
 #include <fstream>
 #include <iconv.h>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+const char closed_pipe[] = "closed pipe";
 
 std::string read_file(const fs::path &p)
 {
@@ -60,6 +64,24 @@ std::string to_gbk(const std::string &utf8)
 	return out;
 }
 
+std::vector<std::string> exercise_programs(const char *list_file)
+{
+	std::vector<std::string> names;
+	std::istringstream list(read_file(list_file));
+	for (std::string name; std::getline(list, name);)
+		if (!name.empty())
+			names.push_back(name);
+	return names;
+}
+
+std::string test_name(const std::string &name)
+{
+	std::string n;
+	for (char ch : name)
+		n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+	return n;
+}
+
 RunResult run_program(const fs::path &program, const fs::path &dir, const std::string &stdin_bytes,
                       int timeout_ms, const char *console)
 {
@@ -68,13 +90,20 @@ RunResult run_program(const fs::path &program, const fs::path &dir, const std::s
 	write_file(io / "stdin", stdin_bytes);
 	RunResult r;
 
+	int broken[2] = {-1, -1};
+	if (console == closed_pipe) {
+		if (pipe(broken) != 0)
+			throw std::runtime_error("pipe failed");
+		close(broken[0]);
+	}
 	pid_t pid = fork();
 	if (pid < 0)
 		throw std::runtime_error("fork failed");
 	if (pid == 0) {
 		int in = open((io / "stdin").c_str(), O_RDONLY);
-		int out = console != nullptr ? open(console, O_WRONLY)
-		                             : open((io / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+		int out = console == closed_pipe ? broken[1]
+		          : console != nullptr   ? open(console, O_WRONLY)
+		                                 : open((io / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 		int err = open((io / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 		if (in < 0 || out < 0 || err < 0 || chdir(dir.c_str()) != 0)
 			_exit(127);
@@ -84,6 +113,9 @@ RunResult run_program(const fs::path &program, const fs::path &dir, const std::s
 		execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
 		_exit(127);
 	}
+
+	if (console == closed_pipe)
+		close(broken[1]);
 
 	int status = 0;
 	for (int waited = 0;; waited++) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 struct RunResult {
 	bool finished = false;     // ended by itself within the time limit
@@ -13,9 +14,13 @@ struct RunResult {
 	std::string err;           // bytes written to standard error
 };
 
+// The console of run_program that is a pipe whose reader has closed it
+// before the program starts, as a "| head" that has read enough.
+extern const char closed_pipe[];
+
 // Runs program in dir with stdin_bytes as its standard input, killing it
 // after timeout_ms.  With console, standard output goes to that file (such
-// as /dev/full) instead of being captured.
+// as /dev/full), or to a closed pipe, instead of being captured.
 RunResult run_program(const std::filesystem::path &program, const std::filesystem::path &dir,
                       const std::string &stdin_bytes, int timeout_ms,
                       const char *console = nullptr);
@@ -44,3 +49,10 @@ private:
 
 // UTF-8 text to code page 936 bytes, as the exercise programs print it.
 std::string to_gbk(const std::string &utf8);
+
+// The exercise programs the build made, one a line in list_file.
+std::vector<std::string> exercise_programs(const char *list_file);
+
+// name as a GoogleTest name may be spelled: every character but letters and
+// digits becomes '_'.
+std::string test_name(const std::string &name);

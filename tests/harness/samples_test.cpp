@@ -9,22 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <set>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::set<std::string> programs()
-{
-	std::ifstream in(PROGRAM_LIST);
-	std::set<std::string> names;
-	for (std::string name; std::getline(in, name);)
-		if (!name.empty())
-			names.insert(name);
-	return names;
-}
 
 std::set<std::string> folders(const fs::path &dir)
 {
@@ -46,8 +35,9 @@ TEST(Samples, EveryProgramRunsOnItsInstalledSamples)
 	ASSERT_EQ(std::system(install.c_str()), 0) << read_file(log);
 
 	fs::path installed = prefix.path() / "exercises";
-	ASSERT_EQ(folders(installed), programs());
-	for (const std::string &program : programs()) {
+	std::vector<std::string> programs = exercise_programs(PROGRAM_LIST);
+	ASSERT_EQ(folders(installed), std::set<std::string>(programs.begin(), programs.end()));
+	for (const std::string &program : programs) {
 		fs::path dir = installed / program;
 		fs::path console = dir / "console.txt";
 		std::string typed = fs::exists(console) ? read_file(console) : "";

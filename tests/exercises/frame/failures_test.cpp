@@ -1,11 +1,13 @@
 // How a run ends when something goes wrong: a write to out.dat or to the
-// console that fails, reading that stops before the end of in.dat, and the
+// console that fails, a console pipe whose reader has gone, an input file
+// that cannot be read, reading that stops before the end of in.dat, and the
 // order of the console output and the notes on standard error.
 #include "frame.h"
 #include "run_program.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -18,6 +20,14 @@ namespace fs = std::filesystem;
 // are, so they compare with the programs' bytes as they stand.
 
 namespace {
+
+std::string repeat(const std::string &s, int n)
+{
+	std::string r;
+	for (int i = 0; i < n; i++)
+		r += s;
+	return r;
+}
 
 // A working directory of its own for each test, removed afterwards.
 class InTempDir : public testing::Test {
@@ -78,6 +88,20 @@ TEST(Console, FullDiskEndsTheRunWithOneAndANote)
 		    end_run(3);
 	    },
 	    testing::ExitedWithCode(3), "^$");
+}
+
+// Typed input that cannot be read (a folder gives EISDIR at the first read)
+// is no empty input: the run ends with 1 and a note.
+TEST(TypedInput, ReadErrorEndsTheRunWithOneAndANote)
+{
+	EXPECT_EXIT(
+	    {
+		    int m = 7;
+		    if (freopen("/", "r", stdin) != NULL)
+			    scan_typed("%d", &m);
+		    end_run(0);
+	    },
+	    testing::ExitedWithCode(1), "^failures_test: standard input: Is a directory\n$");
 }
 
 // Starts program in dir with both output streams on one pipe, as a log
@@ -214,7 +238,7 @@ TEST_F(Log, NotesComeAfterTheConsoleOutputBeforeThem)
 	    // listing it speaks of.
 	    {"k-primes-after-m", "2147483646 1\r\n", "2147483600,5\n",
 	     "\nPlease enter two integers:2147483629 2147483647 \n"
-	     "k-primes-after-m: no value above 2147483647 fits in an int; 2 of 5 listed\n",
+	     "k-primes-after-m: standard input: no value above 2147483647 fits in an int; 2 of 5 listed\n",
 	     "2147483647 \n2 \n2 \n2 \n2 \n2 \n2 \n2 \n2 \n2 \n"},
 	    // The prompt was printed before in.dat was found missing.
 	    {"k-primes-after-m", "", "", "\nPlease enter two integers:\nk-primes-after-m: in.dat: No such file or directory\n",
@@ -236,6 +260,111 @@ TEST_F(Log, NotesComeAfterTheConsoleOutputBeforeThem)
 		else
 			EXPECT_EQ(read_file(dir / "out.dat"), t.out_dat);
 	}
+}
+
+using BrokenPipe = InTempDir;
+
+// The console's reader has gone before the program starts: the program
+// goes on, writes out.dat in full and ends with 1 and one note.  The typed
+// pair's prompt fails first, before out.dat is opened.
+TEST_F(BrokenPipe, OutDatIsWrittenInFullThenOneNote)
+{
+	struct {
+		const char *program;
+		std::string in_dat, typed, out_dat;
+	} table[] = {
+	    // 10 3 lists 11 13 17; each failed read keeps k = 3 and takes the
+	    // 3 values listed as its m.
+	    {"k-primes-after-m", "10 3\r\n", "10,3\n",
+	     "11 13 17 \n" + repeat("5 7 11 \n", 9)},
+	    // Each row is shown, then written.
+	    {"lowercase-to-next-letter", "abc\r\nxyz\r\n", "", "bcd\nyza\n"},
+	    // out.dat is written before the console output.
+	    // 1239 passes (9 > 1 + 2 + 3), 40 and the 298 slots not read fail:
+	    // 40 / 299 = 0.13.
+	    {"units-over-other-digits-averages", "1239,40,", "", "1\n1239.00\n   0.13\n"},
+	};
+	for (auto &t : table) {
+		SCOPED_TRACE(t.program);
+		write_file(dir / "in.dat", t.in_dat);
+		RunResult r = run_program(fs::path(BIN_DIR) / t.program, dir, t.typed, 10000, closed_pipe);
+		EXPECT_FALSE(r.signalled);
+		EXPECT_EQ(r.status, 1);
+		EXPECT_EQ(r.err, std::string(t.program) + ": standard output: Broken pipe\n");
+		EXPECT_EQ(read_file(dir / "out.dat"), t.out_dat);
+	}
+}
+
+using ReadError = InTempDir;
+
+// An input file that opens but fails at its first read (/proc/self/mem
+// gives EIO at offset 0): each reader goes on as with an empty file, the
+// results of that are written, and the run ends with 1 and a note naming
+// the file.  A program that checks its file shows its own message as well.
+TEST_F(ReadError, EveryReaderEndsWithOneAndANote)
+{
+	enum Expect { exactly, written, not_written };
+	struct {
+		const char *program;
+		Expect expect;
+		std::string out_dat = "";
+		std::string typed = "", console = "";	// console: what it must show
+		const char *file = "in.dat";
+	} table[] = {
+	    {"even-below-next-five", exactly, "0\n"},
+	    {"primes-ascending", exactly, "300\n" + repeat("0\n", 300)},
+	    {"last-three-digits-ascending-top-ten", exactly, repeat("0\n", 10)},
+	    {"odd-even-counts-and-even-position-mean", exactly, "0\n200\n  0.00\n"},
+	    {"odd-even-counts-mean-and-variance", exactly, "0\n1000\n0.000000\n0.000000\n"},
+	    {"even-digit-sum-count-and-mean", exactly, "0\n0\n-nan\n"},
+	    {"real-numbers-integer-and-fraction-sums", written},
+	    {"lowercase-to-next-letter", exactly, ""},
+	    {"self-add-signed-right4-no-open-check", exactly, ""},
+	    {"sort-odd-position-chars", exactly, repeat("\n", 20)},
+	    {"shift-letters-to-next", exactly, repeat("\n", 10), "abc\n"},
+	    {"count-two-char-substring", exactly, repeat("0\n", 5), "abab\nab\n"},
+	    {"merge-odd-pairs-to-four-digits", exactly, "", "", "", "in1.dat"},
+	    {"triples-second-over-outer-sum", written},
+	    {"sales-sort-code-asc-amount-asc", written},
+	    {"ballots-more-than-five", not_written, "", "", "选票数据文件in.dat不能打开!\a\n"},
+	    {"least-fibonacci-not-below", exactly, repeat("1\n", 10)},
+	    {"sqrt-sum-multiples-of-3-and-7", exactly, repeat("0.000000\n", 10)},
+	    {"k-primes-after-m", exactly, repeat("\n", 10), "10,3\n"},
+	};
+	for (const char *name : {"in.dat", "in1.dat", "in2.dat"})
+		fs::create_symlink("/proc/self/mem", dir / name);
+	for (auto &t : table) {
+		SCOPED_TRACE(t.program);
+		fs::remove(dir / "out.dat");
+		RunResult r = run_program(fs::path(BIN_DIR) / t.program, dir, t.typed, 10000);
+		EXPECT_EQ(r.status, 1);
+		EXPECT_EQ(r.err, std::string(t.program) + ": " + t.file + ": Input/output error\n");
+		EXPECT_NE(r.out.find(t.console), std::string::npos) << r.out;
+		if (t.expect == not_written)
+			EXPECT_FALSE(fs::exists(dir / "out.dat"));
+		else if (t.expect == written)
+			EXPECT_TRUE(fs::exists(dir / "out.dat"));
+		else
+			EXPECT_EQ(read_file(dir / "out.dat"), t.out_dat);
+	}
+}
+
+using KPrimes = InTempDir;
+
+// A listing cut at 1000 values is told once for each place a pair came
+// from: the nine failed reads of in.dat keep k = 1001 and cut their
+// listings the same way.
+TEST_F(KPrimes, EachCutIsToldOnceNamingWhereThePairCameFrom)
+{
+	write_file(dir / "in.dat", "10 1001\r\n");
+	RunResult r = run_program(fs::path(BIN_DIR) / "k-primes-after-m", dir, "1,1001\n", 10000);
+	EXPECT_EQ(r.status, 1);
+	EXPECT_EQ(r.err, "k-primes-after-m: standard input: k = 1001: only the first 1000 values are listed\n"
+	                 "k-primes-after-m: in.dat: k = 1001: only the first 1000 values are listed\n");
+	std::string out = read_file(dir / "out.dat");
+	EXPECT_TRUE(out.starts_with("11 13 17 19 23 ")) << out.substr(0, 40);
+	EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 10);
+	EXPECT_EQ(std::count(out.begin(), out.end(), ' '), 10 * 1000);
 }
 
 using RealNumbers = InTempDir;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -128,14 +129,15 @@ TEST(IntScanner, EndsForGoodAtTheFirstReadThatStoresNothing)
 	// store 5.
 	struct {
 		std::string text;
-		const char *format;
+		IntFormat format;
 		std::vector<int> stored;
 	} table[] = {
-	    {"1 2 - 5 6", "%d", {1, 2}},
-	    {"1,2,x,3", "%d,", {1, 2}},
-	    {"1,2 ,3", "%d,", {1, 2}},
-	    {"-7\n+8\n", "%d", {-7, 8}},
-	    {"", "%d", {}},
+	    {"1 2 - 5 6", percent_d, {1, 2}},
+	    {"1,2,x,3", percent_d_comma, {1, 2}},
+	    {"1,2 ,3", percent_d_comma, {1, 2}},
+	    {"1 2,3", percent_d, {1, 2}},
+	    {"-7\n+8\n", percent_d, {-7, 8}},
+	    {"", percent_d, {}},
 	};
 	for (auto &t : table) {
 		FILE *fp = fmemopen(t.text.data(), t.text.size(), "r");
@@ -149,6 +151,42 @@ TEST(IntScanner, EndsForGoodAtTheFirstReadThatStoresNothing)
 		int last = v;
 		EXPECT_FALSE(in.next(v)) << t.text;
 		EXPECT_EQ(v, last) << t.text;
+		fclose(fp);
+	}
+}
+
+// A read of 80 bytes takes at most 79 characters.  Whether it filled the
+// row tells a line feed that ends the row from an empty line after it,
+// also when the row holds a NUL.
+TEST(RowRead, TellsARowThatFilledItsRead)
+{
+	std::string x79(79, 'x'), nul79 = std::string(40, 'y') + '\0' + std::string(38, 'y');
+	struct {
+		std::string text;
+		std::vector<RowEnd> ends;
+	} table[] = {
+	    {"abc\n", {line_end, end_of_file}},
+	    {"abc", {line_end, end_of_file}},
+	    {std::string(78, 'x') + "\n", {line_end, end_of_file}},
+	    {x79 + "\n", {row_full, line_end, end_of_file}},
+	    {x79, {row_full, end_of_file}},
+	    {nul79 + "\n", {row_full, line_end, end_of_file}},
+	    {"", {end_of_file}},
+	};
+	for (auto &t : table) {
+		FILE *fp = fmemopen(t.text.data(), t.text.size(), "r");
+		ASSERT_NE(fp, nullptr);
+		std::vector<RowEnd> ends;
+		char row[80];
+		do {
+			memset(row, 'Q', sizeof row);
+			ends.push_back(read_row(fp, row, sizeof row));
+			// A read that stops short of the last byte leaves it as it was.
+			if (ends.back() == end_of_file || t.text.size() < 78) {
+				EXPECT_EQ(row[79], 'Q') << t.text.size();
+			}
+		} while (ends.back() != end_of_file && ends.size() < 5);
+		EXPECT_EQ(ends, t.ends) << t.text.size() << " bytes";
 		fclose(fp);
 	}
 }
