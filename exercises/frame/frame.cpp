@@ -51,9 +51,7 @@ void flush_console()
 void note(const char *file, const char *format, ...)
 {
 	flush_console();
-	fprintf(stderr, "%s: ", program_invocation_short_name);
-	if (file != NULL)
-		fprintf(stderr, "%s: ", file);
+	fprintf(stderr, "%s: %s: ", program_invocation_short_name, file);
 	va_list ap;
 	va_start(ap, format);
 	vfprintf(stderr, format, ap);

@@ -36,9 +36,10 @@ void close_input(FILE *fp, const char *name);
 // program says so on standard error and ends with status 1.
 void close_output(FILE *fp, const char *name);
 
-// A note on standard error, "<program>: <file>: <text>", or without the
-// file when file is NULL.  The console output so far is flushed first, so
-// that a log of both streams keeps the order in which things happened.
+// A note on standard error, "<program>: <file>: <text>", where file names
+// what the note is about ("in.dat", "standard output", ...).  The console
+// output so far is flushed first, so that a log of both streams keeps the
+// order in which things happened.
 void note(const char *file, const char *format, ...) __attribute__((format(printf, 2, 3)));
 
 // Writes out the console output so far, as before a wait for typed input;
