@@ -1,7 +1,9 @@
 // Every exercise program against hostile data: each run must end by itself
 // within a few seconds, not by a signal, and write nothing outside its
-// working directory; when out.dat or the console cannot be written, it must
-// end with status 1.  And every program loads only the C library (and libm).
+// working directory; when out.dat or the console cannot be written (a full
+// disk or console, a console pipe whose reader has gone), it must end with
+// status 1, and out.dat must not lose what a closed console pipe cost.  And
+// every program loads only the C library (and libm).
 #include "run_program.h"
 
 #include <gtest/gtest.h>
