@@ -13,19 +13,15 @@ extern int full_table_size;
 extern int item_not_a_number;
 
 // Scans items with scan() (one number, then a comma if one follows) from
-// in.dat to the end of the file and appends to table[count..] those that
+// fp to the end of the file and appends to table[count..] those that
 // keep() accepts.  scan() returns 1 when it stored a number, EOF when only
 // white space was left, and 0 at an item that cannot start a number (a
 // letter, a second comma, a blank before a comma), where every later scan
 // would stop too: reading ends there.  A number to keep that finds the
-// table full ends it as well.  Returns 1 when in.dat cannot be opened,
-// else 0.
+// table full ends it as well.
 template <class T, int N>
-int read_until_eof(int (*scan)(FILE *fp, T *x), T (&table)[N], int &count, bool (*keep)(T x))
+void scan_until_eof(FILE *fp, int (*scan)(FILE *fp, T *x), T (&table)[N], int &count, bool (*keep)(T x))
 {
-	FILE *fp = try_open_input("in.dat");
-	if (fp == NULL)
-		return 1;
 	T x;
 	int items = 0, r;
 	while ((r = scan(fp, &x)) == 1) {
@@ -34,12 +30,24 @@ int read_until_eof(int (*scan)(FILE *fp, T *x), T (&table)[N], int &count, bool 
 			continue;
 		if (count == N) {
 			full_table_size = N;
-			break;
+			return;
 		}
 		table[count++] = x;
 	}
-	if (r == 0)
+	// After a read error the text that stopped the scan was never seen (a
+	// lone sign may have been all of it): the read error is the only note.
+	if (r == 0 && !ferror(fp))
 		item_not_a_number = items + 1;
+}
+
+// The same from in.dat.  Returns 1 when in.dat cannot be opened, else 0.
+template <class T, int N>
+int read_until_eof(int (*scan)(FILE *fp, T *x), T (&table)[N], int &count, bool (*keep)(T x))
+{
+	FILE *fp = try_open_input("in.dat");
+	if (fp == NULL)
+		return 1;
+	scan_until_eof(fp, scan, table, count, keep);
 	close_input(fp, "in.dat");
 	return 0;
 }

@@ -1,7 +1,7 @@
-// The exercise frame's shared routines: the end of a run and the notes on
-// standard error, the reads of typed input, the output file, the prime
-// tests, and the integer and row readers that several families use.  The
-// text-mode input files are opened and closed in textfile.cpp.
+// The exercise frame's shared routines: the start and the end of a run,
+// the notes on standard error, the reads of typed input, the output file,
+// the prime tests, and the integer and row readers that several families
+// use.  The text-mode input files are opened and closed in textfile.cpp.
 #include "frame.h"
 
 #include <cerrno>
@@ -9,14 +9,36 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
-// A console pipe whose reader has gone (a "| head" that has read enough, a
-// pager that was quit) must not kill the program before out.dat is
-// written: with SIGPIPE ignored its writes fail as on a full console, the
-// run goes on, and end_run reports it.  Every program links this file, so
-// this runs before each one's main.
-__attribute__((constructor)) static void go_on_when_the_console_pipe_breaks()
+// A program started with standard input, output or error closed (a "prog
+// >&-" in a cron line) would give that descriptor to the next file it
+// opens: out.dat would become standard output and take the console text.
+// So each closed one is held by /dev/null, opened the other way round
+// (write-only for input, read-only for the outputs), so that the stream's
+// own reads or writes fail with EBADF just as on the closed descriptor.
+static void hold_closed_standard_descriptors()
 {
+	for (int fd = 0; fd <= 2; fd++) {
+		if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+			continue;
+		// The lower ones are open by now, so the open takes fd itself.
+		if (open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY) < 0) {
+			note("/dev/null", "%s", strerror(errno));
+			exit(1);
+		}
+	}
+}
+
+// Every program links this file, so this runs before each one's main.
+__attribute__((constructor)) static void start_run()
+{
+	hold_closed_standard_descriptors();
+	// A console pipe whose reader has gone (a "| head" that has read
+	// enough, a pager that was quit) must not kill the program before
+	// out.dat is written: with SIGPIPE ignored its writes fail as on a
+	// full console, the run goes on, and end_run reports it.
 	signal(SIGPIPE, SIG_IGN);
 }
 

@@ -17,6 +17,11 @@
 // for the programs that test the open themselves.
 FILE *try_open_input(const char *name);
 
+// The text-mode stream that try_open_input reads a file through, over raw,
+// a binary stream open for reading; closing it closes raw.  Returns NULL,
+// with raw closed, when it cannot be made.
+FILE *text_stream(FILE *raw);
+
 // Opens an input file whose open the program does not test.  When it cannot
 // be opened the program says so on standard error and ends with status 1,
 // leaving out.dat as it was.

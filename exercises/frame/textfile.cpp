@@ -14,8 +14,8 @@ namespace {
 
 // Why the last read of an input file failed.  The programs read their input
 // files one after another, each closed before the next opens, so one is
-// enough; it is taken when the read fails, before anything else can change
-// errno.
+// enough; it is taken right after the read that failed, before anything
+// else (a conversion's ERANGE, say) can change errno.
 int read_errno;
 
 // Whether the file beneath has failed a read.  Once it has, the stream
@@ -37,9 +37,12 @@ ssize_t text_read(void *cookie, char *buf, size_t size)
 	FILE *raw = static_cast<FILE *>(cookie);
 	if (read_failed(raw))
 		return -1;
+	// A short read followed by a failing one gives some bytes and the
+	// error together: the bytes are delivered now, the error next time.
 	size_t n = fread(buf, 1, size, raw);
+	bool failed = read_failed(raw);
 	if (n == 0)
-		return read_failed(raw) ? -1 : 0;
+		return failed ? -1 : 0;
 	size_t kept = 0;
 	for (size_t i = 0; i < n; i++) {
 		char c = buf[i];
@@ -49,7 +52,7 @@ ssize_t text_read(void *cookie, char *buf, size_t size)
 					c = '\n';
 					i++;
 				}
-			} else {
+			} else if (!failed) {
 				int next = getc(raw);
 				if (next == '\n')
 					c = '\n';
@@ -83,10 +86,18 @@ FILE *try_open_input(const char *name)
 		errno = EISDIR;
 		return NULL;
 	}
+	return text_stream(raw);
+}
+
+FILE *text_stream(FILE *raw)
+{
 	cookie_io_functions_t io = {text_read, NULL, NULL, text_close};
 	FILE *fp = fopencookie(raw, "r", io);
-	if (fp == NULL)
+	if (fp == NULL) {
+		int err = errno;
 		fclose(raw);
+		errno = err;
+	}
 	read_errno = 0;
 	return fp;
 }

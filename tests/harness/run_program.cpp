@@ -83,7 +83,7 @@ std::string test_name(const std::string &name)
 }
 
 RunResult run_program(const fs::path &program, const fs::path &dir, const std::string &stdin_bytes,
-                      int timeout_ms, const char *console)
+                      int timeout_ms, const char *console, int closed)
 {
 	TempDir io_dir("run-io");
 	const fs::path &io = io_dir.path();
@@ -110,6 +110,8 @@ RunResult run_program(const fs::path &program, const fs::path &dir, const std::s
 		dup2(in, 0);
 		dup2(out, 1);
 		dup2(err, 2);
+		if (closed >= 0)
+			close(closed);
 		execl(program.c_str(), program.c_str(), static_cast<char *>(nullptr));
 		_exit(127);
 	}

@@ -20,10 +20,11 @@ extern const char closed_pipe[];
 
 // Runs program in dir with stdin_bytes as its standard input, killing it
 // after timeout_ms.  With console, standard output goes to that file (such
-// as /dev/full), or to a closed pipe, instead of being captured.
+// as /dev/full), or to a closed pipe, instead of being captured.  With
+// closed (0, 1 or 2), the program starts with that descriptor closed.
 RunResult run_program(const std::filesystem::path &program, const std::filesystem::path &dir,
                       const std::string &stdin_bytes, int timeout_ms,
-                      const char *console = nullptr);
+                      const char *console = nullptr, int closed = -1);
 
 std::string read_file(const std::filesystem::path &p);
 void write_file(const std::filesystem::path &p, const std::string &bytes);

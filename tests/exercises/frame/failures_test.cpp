@@ -1,7 +1,9 @@
 // How a run ends when something goes wrong: a write to out.dat or to the
-// console that fails, a console pipe whose reader has gone, an input file
-// that cannot be read, reading that stops before the end of in.dat, and the
-// order of the console output and the notes on standard error.
+// console that fails, a console pipe whose reader has gone, a standard
+// descriptor closed at start, an input file that cannot be read, reading
+// that stops before the end of in.dat, and the order of the console output
+// and the notes on standard error.
+#include "failing_stream.h"
 #include "frame.h"
 #include "run_program.h"
 
@@ -346,6 +348,68 @@ TEST_F(ReadError, EveryReaderEndsWithOneAndANote)
 			EXPECT_TRUE(fs::exists(dir / "out.dat"));
 		else
 			EXPECT_EQ(read_file(dir / "out.dat"), t.out_dat);
+	}
+}
+
+// A read that fails after a short one, both within one fread: the note
+// gives that read's reason, although the items are converted with strtof
+// after it, as the real-number program does, and 1e999 sets errno to
+// ERANGE.
+TEST_F(ReadError, TheReasonIsTheFailedReadsOwn)
+{
+	FILE *fp = text_stream(failing_stream("1.5,2.5,1e999,"));
+	ASSERT_NE(fp, nullptr);
+	char item[32];
+	int items = 0;
+	while (fscanf(fp, "%31[^,],", item) == 1) {
+		strtof(item, nullptr);
+		items++;
+	}
+	EXPECT_EQ(items, 3);
+	EXPECT_EQ(errno, ERANGE);
+	EXPECT_EXIT(
+	    {
+		    close_input(fp, "in.dat");
+		    end_run(0);
+	    },
+	    testing::ExitedWithCode(1), "^failures_test: in\\.dat: Input/output error\n$");
+	fclose(fp);
+}
+
+using ClosedDescriptor = InTempDir;
+
+// A program started with a standard descriptor closed: no data file takes
+// its place.  The stream on it fails as on the closed descriptor, and
+// out.dat is what a normal run writes.
+TEST_F(ClosedDescriptor, NoDataFileTakesItsPlace)
+{
+	std::string triple = "2000000000,-2000000000,-2000000000\n";
+	struct {
+		const char *program;
+		int closed;
+		std::string in_dat, err, out_dat;
+	} table[] = {
+	    // Every record is chosen, all with the key 0: out.dat would be
+	    // descriptor 1 and take the console lines between them.
+	    {"triples-first-exceeds-others-sum", 1, repeat(triple, 200),
+	     "triples-first-exceeds-others-sum: standard output: Bad file descriptor\n",
+	     repeat(triple, 200)},
+	    // The typed line reads as a read error and stays empty; the file's
+	    // two words are converted, then the last one again and again.
+	    {"shift-letters-to-next", 0, "abc\r\nxyz\r\n",
+	     "shift-letters-to-next: standard input: Bad file descriptor\n",
+	     "bcd\nyza\nzab\nabc\nbcd\ncde\ndef\nefg\nfgh\nghi\n"},
+	    // Its note is lost with standard error; the status stays.
+	    {"odd-digit-sum-count-and-mean", 2, "12,34,x,56,\r\n", "", "2\n2\n23.00\n"},
+	};
+	for (auto &t : table) {
+		SCOPED_TRACE(t.program);
+		fs::remove(dir / "out.dat");
+		write_file(dir / "in.dat", t.in_dat);
+		RunResult r = run_program(fs::path(BIN_DIR) / t.program, dir, "", 10000, nullptr, t.closed);
+		EXPECT_EQ(r.status, 1);
+		EXPECT_EQ(r.err, t.err);
+		EXPECT_EQ(read_file(dir / "out.dat"), t.out_dat);
 	}
 }
 
